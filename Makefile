@@ -1,0 +1,61 @@
+# A thin front over scripts/setup, npm and CMake. `make run` and `make test` are the two commands.
+CONTENT_DIR ?= $(abspath ../shared/sample-content)
+BUILD       ?= build
+JOBS        ?= 2
+CMAKE_FLAGS ?=
+WERROR      := ON
+
+export CONTENT_DIR
+
+.PHONY: all setup ui native build run test test-native test-sanitize test-fuzz test-ui test-e2e test-desktop bench clean
+
+all: build
+
+setup:
+	@bash scripts/setup
+
+# The interface, with the release profile generated from the content tree in use.
+ui: setup
+	@if [ -f ui/package.json ]; then cd ui && npm run --silent build; fi
+
+native: setup ui
+	cmake -S . -B $(BUILD) -G Ninja -DCONTENT_DIR=$(CONTENT_DIR) -DORLENTA_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+build: native
+
+run: build
+	$(BUILD)/src/main/orlenta
+
+test: build test-native test-sanitize test-fuzz test-ui test-e2e test-desktop
+	@echo "all test suites passed"
+
+test-native: native
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The native unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: setup
+	cmake -S . -B $(BUILD)-asan -G Ninja -DORLENTA_SANITIZE=ON -DORLENTA_APP=OFF -DORLENTA_WERROR=$(WERROR) -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(BUILD)-asan -j $(JOBS)
+	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
+
+# A short, bounded libFuzzer run of every fuzz target.
+test-fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DORLENTA_FUZZ=ON -DORLENTA_APP=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	bash fuzz/run-all.sh $(BUILD)-fuzz 30
+
+test-ui: ui
+	@if [ -f ui/package.json ]; then cd ui && npm run --silent test; fi
+
+test-e2e: build
+	@if [ -f ui/package.json ]; then cd ui && ORLENTA_BUILD=$(abspath $(BUILD)) npm run --silent e2e; fi
+
+test-desktop: build
+	@if [ -f e2e/desktop/run.sh ]; then bash e2e/desktop/run.sh $(abspath $(BUILD)); fi
+
+bench: build
+	bash bench/run.sh $(abspath $(BUILD))
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz ui/dist
