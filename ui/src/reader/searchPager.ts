@@ -1,0 +1,19 @@
+// Pages of Scripture search results: 20 hits a page, at least one page.
+
+export const SEARCH_PAGE_SIZE = 20;
+
+export function searchPageCount(total: number): number {
+  return Math.max(1, Math.ceil(total / SEARCH_PAGE_SIZE));
+}
+
+export interface SearchPager {
+  page: number;
+  pages: number;
+  previous: number | null;
+  next: number | null;
+}
+
+export function searchPager(page: number, total: number): SearchPager {
+  const pages = searchPageCount(total);
+  return { page, pages, previous: page > 1 ? page - 1 : null, next: page < pages ? page + 1 : null };
+}
