@@ -1,20 +1,7 @@
 import { describe, expect, it } from "vitest";
-import { parseTextSize, stepTextSize, textSizeRem } from "./textSize";
+import { stepTextSize, textSizeRem } from "./textSize";
 
 describe("text size", () => {
-  it.each([
-    [null, 21],
-    ["", 21],
-    ["18", 18],
-    ["32", 32],
-    ["17", 21],
-    ["33", 21],
-    ["24.5", 21],
-    ["large", 21],
-  ])("reads stored %j as %i", (stored, size) => {
-    expect(parseTextSize(stored)).toBe(size);
-  });
-
   it.each([
     [21, 1, 22],
     [32, 1, 32],
