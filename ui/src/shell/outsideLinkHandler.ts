@@ -1,0 +1,72 @@
+// The single policy for links that leave the program. It runs in the capture phase, before any
+// other click handling: in-app links proceed, https addresses go to the system browser, and every
+// other scheme is dropped.
+import { invokeHost, isDesktopHost } from "./hostBridge";
+import { PUBLISHER_WEBSITE, PUBLISHER_WEBSITE_PATHS } from "./publisher";
+
+export const WEBSITE_OPEN_FAILED = "The website could not be opened. Please try again when your browser is available.";
+
+export type LinkAction = { kind: "in-app" } | { kind: "open"; url: string } | { kind: "drop" };
+
+function withoutTrailingSlashes(path: string): string {
+  return path.replace(/\/+$/, "");
+}
+
+/** Where a clicked address leads, seen from the page at `page`. */
+export function outsideLinkAction(href: string, page: URL, website: string = PUBLISHER_WEBSITE): LinkAction {
+  let target: URL;
+  try {
+    target = new URL(href, page);
+  } catch {
+    return { kind: "drop" };
+  }
+  const samePlace = target.protocol === page.protocol && target.host === page.host;
+  if (samePlace && (PUBLISHER_WEBSITE_PATHS as readonly string[]).includes(withoutTrailingSlashes(target.pathname))) {
+    target = new URL(target.pathname + target.search + target.hash, website);
+  }
+  if (target.origin === page.origin) return { kind: "in-app" };
+  return target.protocol === "https:" ? { kind: "open", url: target.href } : { kind: "drop" };
+}
+
+export interface OutsideLinkServices {
+  isDesktop(): boolean;
+  openInHost(url: string): Promise<unknown>;
+  openInNewContext(url: string): void;
+  alert(message: string): void;
+}
+
+const browserServices: OutsideLinkServices = {
+  isDesktop: isDesktopHost,
+  openInHost: (url) => invokeHost("plugin:opener|open_url", { url }),
+  openInNewContext: (url) => void window.open(url, "_blank", "noopener,noreferrer"),
+  alert: (message) => window.alert(message),
+};
+
+function linkAddress(target: EventTarget | null): string | null {
+  if (!(target instanceof Element)) return null;
+  const link = target.closest("a[href], area[href]");
+  return link?.getAttribute("href") ?? null;
+}
+
+/** Installs the handler on the document in the capture phase; returns its removal. */
+export function installOutsideLinkHandler(
+  doc: Document = document,
+  services: OutsideLinkServices = browserServices,
+): () => void {
+  const onClick = (event: MouseEvent): void => {
+    const href = linkAddress(event.target);
+    if (href === null) return;
+    const action = outsideLinkAction(href, new URL(doc.location.href));
+    if (action.kind === "in-app") return;
+    event.preventDefault();
+    event.stopPropagation();
+    if (action.kind === "drop") return;
+    if (services.isDesktop()) {
+      services.openInHost(action.url).catch(() => services.alert(WEBSITE_OPEN_FAILED));
+    } else {
+      services.openInNewContext(action.url);
+    }
+  };
+  doc.addEventListener("click", onClick, { capture: true });
+  return () => doc.removeEventListener("click", onClick, { capture: true });
+}
