@@ -1,9 +1,226 @@
-// Writes src/content/releaseProfile.generated.ts from the content tree in use (CONTENT_DIR).
-import { mkdirSync, writeFileSync } from "node:fs";
-import { dirname, resolve } from "node:path";
+// Writes src/content/releaseProfile.generated.ts from the content tree in use (CONTENT_DIR,
+// default ../shared/sample-content beside the repository). Only what the interface checks is
+// read: release directories, Scripture chapter files by name, a few small records, and the
+// digests of the files that anchor a digest-verified family's chain of trust.
+import { createHash } from "node:crypto";
+import { existsSync, readdirSync, readFileSync, statSync, writeFileSync, mkdirSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const here = dirname(fileURLToPath(import.meta.url));
+const repoRoot = resolve(here, "../..");
 const out = resolve(here, "../src/content/releaseProfile.generated.ts");
-mkdirSync(dirname(out), { recursive: true });
-writeFileSync(out, "// Generated from the content tree in use; do not edit.\nexport const RELEASE_PROFILE = {} as const;\n");
+
+// Family folders whose children are release directories; "library" nests one level deeper.
+const FAMILY_ROOTS = ["corpus", "analysis", "lexical", "commentaries", "connections", "gospel-parallels", "qv", "visuals", "fonts", "branding"];
+const NESTED_ROOTS = ["library"];
+const SINGLE_FILES = [
+  "editorial/variants.json",
+  "library/index.json",
+  "analysis/greek-lemma-links-2026-10-07-v1.json",
+  "analysis/lxx-source-notices-2026-10-07-v1.json",
+];
+
+// Scripture releases of the edition catalog: NT releases hold 27 books, OT releases 39.
+const NT_RELEASES = {
+  BSB: "bsb-2026-09-05-m2-v1",
+  BLB: "blb-2026-09-05-m2-v1",
+  MSB: "msb-2026-09-05-m2-v2",
+  YLT: "ylt-2026-09-05-m2-v1",
+  N1904: "n1904-2026-09-05-m2-v1",
+  RP2018: "rp2018-2026-09-05-m2-v1",
+  "TR-BOYD": "tr-boyd-2026-09-05-m2-v1",
+};
+const OT_RELEASES = {
+  BSB: "bsb-ot-2026-10-07-v1",
+  BLB: "blb-ot-2026-10-07-v1",
+  MSB: "msb-ot-2026-10-07-v1",
+  YLT: "ylt-ot-2026-10-07-v1",
+};
+const ENGLISH = new Set(["BSB", "BLB", "MSB", "YLT"]);
+
+// Entry files of digest-verified families: the interface pins their SHA-256.
+const PINNED_DIGEST_FILES = [
+  "analysis/sil-hebrew-glosses-2026-10-28-v1/manifest.json",
+  "library/reference/reference-integration-2026-10-19-v3/runtime.json",
+  "library/search/library-search-2026-11-08-v11/manifest.json",
+  "gospel-parallels/bsb-gospel-parallels-2026-10-14-v1/index.json",
+];
+// Families pinned file by file (a built-in table of every file's digest).
+const PINNED_DIGEST_DIRECTORIES = ["library/lenski-labels-2026-10-19-v1"];
+
+// Counts taken from small records of the tree; the full release must give the quoted numbers.
+const RECORD_COUNTS = [
+  {
+    key: "analysis/nestle-analysis-1.3-m3-v1",
+    file: "analysis/nestle-analysis-1.3-m3-v1/manifest.json",
+    read: (m) => ({ matchedVerses: m.coverage.matchedVerses, tokens: m.coverage.tokens }),
+    full: { matchedVerses: 7940, tokens: 137694 },
+  },
+];
+
+// The full release: figures of the packaged table that the conformance check compares.
+const FULL_RELEASE = {
+  dataFiles: 87523,
+  ntBooks: 27,
+  ntChapters: 260,
+  otBooks: 39,
+  otChapters: 929,
+};
+
+function contentDir() {
+  const given = process.env.CONTENT_DIR;
+  if (given) {
+    const dir = resolve(process.cwd(), given);
+    if (!existsSync(dir)) throw new Error(`CONTENT_DIR ${dir} does not exist`);
+    return dir;
+  }
+  const fallback = resolve(repoRoot, "../shared/sample-content");
+  return existsSync(fallback) ? fallback : undefined;
+}
+
+function subdirectories(dir) {
+  if (!existsSync(dir)) return [];
+  return readdirSync(dir, { withFileTypes: true })
+    .filter((entry) => entry.isDirectory())
+    .map((entry) => entry.name)
+    .sort();
+}
+
+const isReleaseName = (name) => /-v\d+$/.test(name);
+
+function releaseDirectories(tree) {
+  const releases = [];
+  for (const root of FAMILY_ROOTS) {
+    for (const name of subdirectories(join(tree, root))) releases.push(`${root}/${name}`);
+  }
+  for (const root of NESTED_ROOTS) {
+    for (const name of subdirectories(join(tree, root))) {
+      if (isReleaseName(name)) releases.push(`${root}/${name}`);
+      else for (const child of subdirectories(join(tree, root, name))) releases.push(`${root}/${name}/${child}`);
+    }
+  }
+  return releases;
+}
+
+/** Book code -> chapter numbers present, written as a count when they run from 1 without a gap. */
+function scriptureChapters(releaseDir) {
+  const books = {};
+  for (const book of subdirectories(releaseDir)) {
+    if (!/^[A-Z0-9]{3}$/.test(book)) continue;
+    const chapters = readdirSync(join(releaseDir, book))
+      .map((name) => /^([1-9]\d*)\.json$/.exec(name))
+      .filter(Boolean)
+      .map((match) => Number(match[1]))
+      .sort((a, b) => a - b);
+    if (chapters.length === 0) continue;
+    books[book] = chapters.every((chapter, index) => chapter === index + 1) ? chapters.length : chapters;
+  }
+  return books;
+}
+
+const sha256 = (file) => createHash("sha256").update(readFileSync(file)).digest("hex");
+
+function countFiles(dir) {
+  let count = 0;
+  for (const entry of readdirSync(dir, { withFileTypes: true })) {
+    if (entry.isDirectory()) count += countFiles(join(dir, entry.name));
+    else if (entry.isFile()) count += 1;
+  }
+  return count;
+}
+
+function buildProfile(tree) {
+  const releases = releaseDirectories(tree);
+  const present = new Set(releases);
+  const files = SINGLE_FILES.filter((file) => existsSync(join(tree, file)));
+
+  const scripture = {};
+  for (const releaseId of [...Object.values(NT_RELEASES), ...Object.values(OT_RELEASES)]) {
+    if (!present.has(`corpus/${releaseId}`)) continue;
+    const dir = join(tree, "corpus", releaseId);
+    scripture[releaseId] = { chapters: scriptureChapters(dir), search: existsSync(join(dir, "search.json")) };
+  }
+
+  const digests = {};
+  for (const file of PINNED_DIGEST_FILES) {
+    if (existsSync(join(tree, file))) digests[`/${file}`] = sha256(join(tree, file));
+  }
+  for (const dir of PINNED_DIGEST_DIRECTORIES) {
+    if (!existsSync(join(tree, dir))) continue;
+    for (const name of readdirSync(join(tree, dir)).sort()) {
+      const file = join(tree, dir, name);
+      if (statSync(file).isFile()) digests[`/${dir}/${name}`] = sha256(file);
+    }
+  }
+
+  const counts = {};
+  for (const source of RECORD_COUNTS) {
+    const file = join(tree, source.file);
+    if (existsSync(file)) counts[source.key] = source.read(JSON.parse(readFileSync(file, "utf8")));
+  }
+
+  const full = Object.values(NT_RELEASES).every((id) => id in scripture) && Object.values(OT_RELEASES).every((id) => id in scripture);
+  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts };
+}
+
+const chapterTotal = (books) => Object.values(books).reduce((sum, chapters) => sum + (typeof chapters === "number" ? chapters : chapters.length), 0);
+
+/** Differences between a full tree and the figures of the full release; empty when it conforms. */
+export function conformanceProblems(profile, tree) {
+  const problems = [];
+  const expect = (what, actual, expected) => {
+    if (actual !== expected) problems.push(`${what}: ${actual}, expected ${expected}`);
+  };
+  for (const [editionId, releaseId] of Object.entries(NT_RELEASES)) {
+    const release = profile.scripture[releaseId];
+    expect(`${releaseId} books`, Object.keys(release.chapters).length, FULL_RELEASE.ntBooks);
+    expect(`${releaseId} chapters`, chapterTotal(release.chapters), FULL_RELEASE.ntChapters);
+    expect(`${releaseId} search index`, release.search, ENGLISH.has(editionId));
+  }
+  for (const releaseId of Object.values(OT_RELEASES)) {
+    const release = profile.scripture[releaseId];
+    expect(`${releaseId} books`, Object.keys(release.chapters).length, FULL_RELEASE.otBooks);
+    expect(`${releaseId} chapters`, chapterTotal(release.chapters), FULL_RELEASE.otChapters);
+    expect(`${releaseId} search index`, release.search, true);
+  }
+  for (const source of RECORD_COUNTS) {
+    for (const [field, expected] of Object.entries(source.full)) {
+      expect(`${source.key} ${field}`, profile.counts[source.key]?.[field], expected);
+    }
+  }
+  for (const file of PINNED_DIGEST_FILES) expect(`digest of /${file}`, `/${file}` in profile.digests, true);
+  const dataFiles = subdirectories(tree).reduce((sum, dir) => sum + countFiles(join(tree, dir)), 0);
+  expect("data files", dataFiles, FULL_RELEASE.dataFiles);
+  return problems;
+}
+
+function render(profile) {
+  return [
+    "// Generated by scripts/write-release-profile.mjs from the content tree in use; do not edit.",
+    'import type { ReleaseProfile } from "./releaseProfileTypes";',
+    "",
+    `export const RELEASE_PROFILE: ReleaseProfile = ${JSON.stringify(profile)};`,
+    "",
+  ].join("\n");
+}
+
+function main() {
+  const tree = contentDir();
+  const profile = tree
+    ? buildProfile(tree)
+    : { tree: "partial", releases: [], files: [], scripture: {}, digests: {}, counts: {} };
+  if (!tree) console.warn("write-release-profile: no content tree found; writing an empty profile");
+  if (tree && profile.tree === "full") {
+    const problems = conformanceProblems(profile, tree);
+    if (problems.length > 0) {
+      console.error(`Content tree ${tree} does not conform to the full release:\n  ${problems.join("\n  ")}`);
+      process.exit(1);
+    }
+  }
+  const text = render(profile);
+  mkdirSync(dirname(out), { recursive: true });
+  if (!existsSync(out) || readFileSync(out, "utf8") !== text) writeFileSync(out, text);
+}
+
+if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) main();

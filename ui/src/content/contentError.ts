@@ -1,0 +1,7 @@
+/**
+ * A failed content operation. The message is the sentence shown to the user, exactly as the
+ * family words it; views print it in their alert region and offer a retry.
+ */
+export class ContentError extends Error {
+  override readonly name = "ContentError";
+}

@@ -1,0 +1,24 @@
+/** Chapters of one book that a Scripture release holds: a count when they run 1..n, else the list. */
+export type ChapterSet = number | readonly number[];
+
+export interface ScriptureReleaseProfile {
+  /** Book code -> chapters present. */
+  readonly chapters: Readonly<Record<string, ChapterSet>>;
+  /** Whether the release has its search index. */
+  readonly search: boolean;
+}
+
+/** What belongs to the packaged content tree; generated at build time, never edited. */
+export interface ReleaseProfile {
+  /** "full" when every Scripture release of the catalog is present in full. */
+  readonly tree: "full" | "partial";
+  /** Release directories present, as "{family folder}/{releaseId}" ("library/reference/…" nests). */
+  readonly releases: readonly string[];
+  /** Single data files outside release directories, without the leading "/". */
+  readonly files: readonly string[];
+  readonly scripture: Readonly<Record<string, ScriptureReleaseProfile>>;
+  /** Pinned SHA-256 of the entry files of digest-verified families, by store path. */
+  readonly digests: Readonly<Record<string, string>>;
+  /** Completeness counts by release ("{family folder}/{releaseId}"). */
+  readonly counts: Readonly<Record<string, Readonly<Record<string, number>>>>;
+}
