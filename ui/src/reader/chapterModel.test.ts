@@ -1,10 +1,13 @@
 import { describe, expect, it } from "vitest";
 import { chapterModel, type BlockModel, type ChapterSection, type TextRunModel, type VerseRunModel } from "./chapterModel";
-import type { ReadingChapter } from "./readingChapter";
+import type { ChapterFile } from "../scripture/chapterData";
+
+// Only the fields the model reads; the provider verifies the rest.
+const chapterFile = (fields: object) => fields as ChapterFile;
 
 const BSB = { id: "BSB", name: "Berean Standard Bible", language: "en" };
 
-const john3: ReadingChapter = {
+const john3 = chapterFile({
   book: "JHN",
   chapter: 3,
   blocks: [
@@ -28,9 +31,9 @@ const john3: ReadingChapter = {
   ],
   notes: [{ id: "JHN.3.note.5", anchor: "JHN.3.16", original: { type: "note", content: ["3:16 Or only begotten"] } }],
   coverage: [],
-};
+});
 
-const thirdJohn: ReadingChapter = {
+const thirdJohn = chapterFile({
   book: "3JN",
   chapter: 1,
   blocks: [
@@ -46,7 +49,7 @@ const thirdJohn: ReadingChapter = {
   segments: [{ id: "3JN.1.14", sourceRef: "3JN.1.14", anchors: ["3JN.1.14", "3JN.1.15"], text: "Peace to you." }],
   notes: [],
   coverage: [],
-};
+});
 
 const kinds = (sections: ChapterSection[]) => sections.map((s) => s.kind);
 const textBlocks = (sections: ChapterSection[]): BlockModel[] => {
@@ -60,7 +63,7 @@ describe("chapter render model", () => {
     const model = chapterModel({ chapter: john3, index: 1, edition: BSB, selected: new Set(), units: { status: "absent" } });
     expect(model.title).toBe("John 3");
     expect(kinds(model.sections)).toEqual(["heading", "text", "notes"]);
-    const genesis = { ...john3, book: "GEN", chapter: 1, notes: [] };
+    const genesis = chapterFile({ ...john3, book: "GEN", chapter: 1, notes: [] });
     const first = chapterModel({ chapter: genesis, index: 0, edition: { ...BSB, id: "MSB" }, selected: new Set(), units: { status: "failed" } });
     expect(first.sections.slice(0, 2)).toEqual([
       { kind: "ot-disclosure", text: "MSB uses the BSB Old Testament wording." },
@@ -116,7 +119,7 @@ describe("chapter render model", () => {
   });
 
   it("keeps edition alternatives apart", () => {
-    const withAlternatives = { ...john3, notes: [], alternatives: [{ label: "Byzantine alternative: John 7:53–8:11", sourceRef: "JHN.7.53", text: "Καὶ ἀπῆλθεν" }] };
+    const withAlternatives = chapterFile({ ...john3, notes: [], alternatives: [{ label: "Byzantine alternative: John 7:53–8:11", sourceRef: "JHN.7.53", text: "Καὶ ἀπῆλθεν" }] });
     const model = chapterModel({ chapter: withAlternatives, index: 0, edition: { id: "RP2018", name: "Robinson–Pierpont 2018", language: "grc" }, selected: new Set(), units: { status: "absent" } });
     expect(model.sections.at(-1)).toMatchObject({ kind: "alternatives", editionName: "Robinson–Pierpont 2018" });
     expect(model.sections.find((s) => s.kind === "text")).toMatchObject({ language: "grc" });

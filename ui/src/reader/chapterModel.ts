@@ -3,15 +3,8 @@
 import { bookByCode, isOldTestament } from "../scripture/canon";
 import { displayPassage, displayReference, parseReference, readerAddress, type ReferenceRange } from "../scripture/references";
 import { coverageNotices, type CoverageNotice } from "./coverageNotices";
-import {
-  isNoteCallRun,
-  isVerseNumberRun,
-  type ChapterAlternative,
-  type ChapterBlock,
-  type ChapterNote,
-  type ReadingChapter,
-  type VerseNumberRun,
-} from "./readingChapter";
+import type { ChapterAlternative, ChapterBlock, ChapterFile, ChapterNote, VerseNumberRun } from "../scripture/chapterData";
+import { isNoteCallRun, isVerseNumberRun } from "./readingChapter";
 import type { ReviewedUnitRef } from "./reviewedUnit";
 import { unitsInChapter, unitsOnVerse, unitsOnVerses } from "./unitRanges";
 
@@ -87,7 +80,7 @@ export interface ChapterModel {
 export type UnitsState = { status: "loaded"; units: readonly ReviewedUnitRef[] } | { status: "absent" } | { status: "failed" };
 
 export interface ChapterModelInput {
-  chapter: ReadingChapter;
+  chapter: ChapterFile;
   /** Position among the chapters drawn (0 for the first). */
   index: number;
   edition: ModelEdition;
@@ -107,13 +100,13 @@ export function otDisclosure(editionId: string): string {
   return "Old Testament English reading.";
 }
 
-function segmentOfRun(chapter: ReadingChapter, run: VerseNumberRun) {
+function segmentOfRun(chapter: ChapterFile, run: VerseNumberRun) {
   const own = run.sourceAnchor ?? run.anchor;
   return chapter.segments.find((segment) => (segment.sourceRef ?? segment.id) === own);
 }
 
 /** The passage a verse link opens: the verse, or the whole joined segment in 3 John and 2 Corinthians. */
-export function verseLinkRange(chapter: ReadingChapter, run: VerseNumberRun): ReferenceRange {
+export function verseLinkRange(chapter: ChapterFile, run: VerseNumberRun): ReferenceRange {
   const segment = segmentOfRun(chapter, run);
   if (segment && segment.anchors.length > 1 && JOINED_LINK_BOOKS.has(chapter.book)) {
     return { start: segment.anchors[0]!, end: segment.anchors.at(-1)! };
@@ -121,7 +114,7 @@ export function verseLinkRange(chapter: ReadingChapter, run: VerseNumberRun): Re
   return { start: run.anchor, end: run.anchor };
 }
 
-function syncAnchors(chapter: ReadingChapter, run: VerseNumberRun): string[] {
+function syncAnchors(chapter: ChapterFile, run: VerseNumberRun): string[] {
   return [...(segmentOfRun(chapter, run)?.anchors ?? run.anchors ?? [run.anchor])];
 }
 
@@ -182,7 +175,7 @@ function unitLink(unit: ReviewedUnitRef) {
   return { unit, label: `${displayPassage(unit.ranges)} · ${unit.title}` };
 }
 
-function noteEntries(chapter: ReadingChapter, units: readonly ReviewedUnitRef[]): NoteEntryModel[] {
+function noteEntries(chapter: ChapterFile, units: readonly ReviewedUnitRef[]): NoteEntryModel[] {
   return chapter.notes.map((note) => {
     const verse = parseReference(note.anchor);
     const place = `${verse.book.name} ${verse.chapter}:${verse.verse}`;

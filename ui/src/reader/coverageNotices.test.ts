@@ -1,23 +1,26 @@
 import { describe, expect, it } from "vitest";
 import { coverageNotices } from "./coverageNotices";
-import type { CoverageEntry } from "./readingChapter";
+import type { CoverageEntry } from "../scripture/chapterData";
 
 const present = (anchor: string): CoverageEntry => ({
   anchor,
+  dataState: "available",
   textState: "present",
   publisherNoteIds: [],
   placements: [{ book: anchor.split(".")[0]!, chapter: Number(anchor.split(".")[1]), segmentId: anchor, sourceRef: anchor, mappingType: "exact" }],
 });
 const relocated = (anchor: string, source: string): CoverageEntry => ({
   anchor,
+  dataState: "available",
   textState: "relocated",
   publisherNoteIds: [],
   placements: [{ book: "ROM", chapter: 16, segmentId: source, sourceRef: source, mappingType: "relocated" }],
 });
 const bracketed = (anchor: string): CoverageEntry => ({ ...present(anchor), textState: "bracketed" });
-const absent = (anchor: string, notes: string[] = []): CoverageEntry => ({ anchor, textState: "absent", publisherNoteIds: notes, placements: [] });
+const absent = (anchor: string, notes: string[] = []): CoverageEntry => ({ anchor, dataState: "available", textState: "absent", publisherNoteIds: notes, placements: [] });
 const joined = (anchor: string, source: string): CoverageEntry => ({
   anchor,
+  dataState: "available",
   textState: "present",
   publisherNoteIds: [],
   placements: [{ book: "3JN", chapter: 1, segmentId: source, sourceRef: source, mappingType: "join" }],

@@ -1,7 +1,7 @@
 // Coverage notices above a chapter: verses that are absent, bracketed or placed elsewhere in the edition.
 
 import { displayPassage, type ReferenceRange } from "../scripture/references";
-import type { CoverageEntry } from "./readingChapter";
+import type { CoverageEntry } from "../scripture/chapterData";
 import type { ReviewedUnitRef } from "./reviewedUnit";
 import { unitsOnVerse } from "./unitRanges";
 

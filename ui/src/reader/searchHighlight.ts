@@ -7,8 +7,10 @@ export interface TextPiece {
 
 const WORD = /[\p{L}\p{N}]+/gu;
 
+const QUOTED = /^["“”].*["“”]$/su;
+
 function isQuoted(query: string): boolean {
-  return query.length >= 2 && query.startsWith('"') && query.endsWith('"');
+  return query.length >= 2 && QUOTED.test(query);
 }
 
 /** Matched [start, end) offsets of a quoted phrase, mapped back to the original text. */

@@ -1,6 +1,6 @@
-// Pages of Scripture search results: 20 hits a page, at least one page.
+// Pages of Scripture search results: at least one page.
 
-export const SEARCH_PAGE_SIZE = 20;
+import { SEARCH_PAGE_SIZE } from "../scripture/textSearch";
 
 export function searchPageCount(total: number): number {
   return Math.max(1, Math.ceil(total / SEARCH_PAGE_SIZE));
