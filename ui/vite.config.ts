@@ -1,6 +1,7 @@
 import { defineConfig } from "vite";
 
-// One script module and one stylesheet, named by content hash; nothing inline.
+// One script module and one stylesheet, named by content hash; nothing inline. Font and image
+// addresses in the stylesheet name packaged content and stay as written.
 export default defineConfig({
   build: {
     outDir: "dist",
@@ -9,12 +10,12 @@ export default defineConfig({
     modulePreload: { polyfill: false },
     cssCodeSplit: false,
     sourcemap: false,
-    rollupOptions: {
+    rolldownOptions: {
       output: {
         entryFileNames: "assets/index-[hash].js",
         chunkFileNames: "assets/index-[hash].js",
         assetFileNames: "assets/index-[hash][extname]",
-        inlineDynamicImports: true,
+        codeSplitting: false,
       },
     },
   },

@@ -1,5 +1,22 @@
+// Start-up: normalise the address, install the outside-link policy, then draw the top-level view
+// inside the application context (always offline in the desktop program).
+import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
+import { AppContextProvider, createAppContext } from "./shell/appContext";
+import { installOutsideLinkHandler } from "./shell/outsideLinkHandler";
+import { normaliseStartAddress } from "./shell/startAddress";
+import { TopLevelView } from "./shell/TopLevelView";
 import "./shell/theme.css";
 
+normaliseStartAddress();
+installOutsideLinkHandler();
+
 const root = document.getElementById("root");
-if (root) createRoot(root).render(<main>Orlenta</main>);
+if (!root) throw new Error("The start document has no root element.");
+createRoot(root).render(
+  <StrictMode>
+    <AppContextProvider value={createAppContext(true)}>
+      <TopLevelView path={window.location.pathname} />
+    </AppContextProvider>
+  </StrictMode>,
+);

@@ -1,0 +1,196 @@
+// Start-up and the outside-link policy in Chromium against orlenta-serve.
+import type { BrowserContext, Page } from "playwright-core";
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import {
+  closeAll,
+  launchBrowser,
+  openPage,
+  serveFixture,
+  serveSample,
+  SHELL_ASSET_FOLDERS,
+  type ContentServer,
+} from "./harness";
+
+const PUBLISHER_DOWNLOADS = "https://www.calvenor.invalid/downloads";
+
+let server: ContentServer;
+let browser: BrowserContext;
+
+beforeAll(async () => {
+  server = await serveFixture({ copy: SHELL_ASSET_FOLDERS });
+  browser = await launchBrowser();
+});
+afterAll(closeAll);
+
+interface Recorded {
+  opened: unknown[][];
+  invoked: unknown[][];
+}
+
+/** Records window.open and, when `host` is given, installs a desktop host bridge that records calls. */
+async function recordOutsideCalls(page: Page, host?: "opens" | "fails"): Promise<void> {
+  await page.addInitScript((mode) => {
+    const recorded = { opened: [] as unknown[][], invoked: [] as unknown[][] };
+    (window as unknown as { __recorded: typeof recorded }).__recorded = recorded;
+    window.open = (...args: unknown[]) => {
+      recorded.opened.push(args);
+      return null;
+    };
+    if (mode) {
+      const invoke = (command: string, args?: object) => {
+        recorded.invoked.push([command, args]);
+        return mode === "opens" ? Promise.resolve(null) : Promise.reject(new Error("no browser"));
+      };
+      Object.defineProperty(window, "__ORLENTA_HOST__", { value: Object.freeze({ invoke }) });
+    }
+  }, host ?? null);
+}
+
+function recorded(page: Page): Promise<Recorded> {
+  return page.evaluate(() => (window as unknown as { __recorded: Recorded }).__recorded);
+}
+
+async function addLink(page: Page, href: string): Promise<void> {
+  await page.evaluate((address) => {
+    const link = document.createElement("a");
+    link.href = address;
+    link.id = "probe";
+    link.textContent = "probe link";
+    document.querySelector("main")?.append(link);
+  }, href);
+}
+
+describe("start-up", () => {
+  test("/index.html?x=1#y becomes /?x=1#y without a reload", async () => {
+    const { page, problems } = await openPage(browser);
+    await page.goto(server.url("/index.html?x=1#y"));
+    await page.locator("main#reading").waitFor();
+    expect(page.url()).toBe(server.url("/?x=1#y"));
+    const loads = await page.evaluate(() => performance.getEntriesByType("navigation").map((entry) => entry.name));
+    expect(loads).toEqual([server.url("/index.html?x=1#y")]);
+    expect(problems.list).toEqual([]);
+  });
+
+  test.each([
+    ["/", "main#reading", "Skip to reading"],
+    ["/read/JHN/3?translation=BSB", "main#reading", "Skip to reading"],
+    ["/library", "main#library-results", "Skip to Library results"],
+  ])("%s draws its view with skip link, masthead and imprint", async (path, main, skip) => {
+    const { page, problems } = await openPage(browser);
+    await page.goto(server.url(path));
+    await page.locator(main).waitFor();
+    expect(await page.locator(".skip-link").textContent()).toBe(skip);
+    expect(await page.locator("header .brand-name").textContent()).toBe("Orlenta");
+    expect(await page.getByAltText("Calvenor", { exact: true }).count()).toBe(1);
+    expect(await page.locator("footer").getByText("Privacy").count()).toBe(0);
+    expect(problems.list).toEqual([]);
+  });
+});
+
+describe("outside links", () => {
+  test("a /downloads link of the app's origin opens the publisher's page and the app stays", async () => {
+    const { page } = await openPage(browser);
+    await recordOutsideCalls(page);
+    await page.goto(server.url("/read/JHN/3"));
+    await page.getByRole("navigation", { name: "Primary", exact: true }).getByText("Downloads").click();
+    expect(page.url()).toBe(server.url("/read/JHN/3"));
+    expect((await recorded(page)).opened).toEqual([[PUBLISHER_DOWNLOADS, "_blank", "noopener,noreferrer"]]);
+  });
+
+  test.each([
+    ["https://example.org/page", [["https://example.org/page", "_blank", "noopener,noreferrer"]]],
+    ["mailto:someone@example.org", []],
+    ["http://example.org/page", []],
+    ["tel:+100", []],
+  ])("%s outside the desktop program", async (href, opened) => {
+    const { page, problems } = await openPage(browser);
+    await recordOutsideCalls(page);
+    await page.goto(server.url("/"));
+    await addLink(page, href);
+    await page.click("#probe");
+    expect(page.url()).toBe(server.url("/"));
+    expect((await recorded(page)).opened).toEqual(opened);
+    expect(problems.list).toEqual([]);
+  });
+
+  test("inside the desktop program https goes to the host's opener, mailto nowhere", async () => {
+    const { page } = await openPage(browser);
+    await recordOutsideCalls(page, "opens");
+    await page.goto(server.url("/"));
+    await addLink(page, "mailto:someone@example.org");
+    await page.click("#probe");
+    await page.evaluate(() => document.getElementById("probe")?.remove());
+    await addLink(page, "https://example.org/page");
+    await page.click("#probe");
+    expect(page.url()).toBe(server.url("/"));
+    expect(await recorded(page)).toEqual({
+      opened: [],
+      invoked: [["plugin:opener|open_url", { url: "https://example.org/page" }]],
+    });
+  });
+
+  test("a failing host opener shows the alert and the page stays", async () => {
+    const { page } = await openPage(browser);
+    await recordOutsideCalls(page, "fails");
+    await page.goto(server.url("/"));
+    const alerts: string[] = [];
+    page.on("dialog", (dialog) => {
+      alerts.push(dialog.message());
+      void dialog.dismiss();
+    });
+    await addLink(page, "https://example.org/page");
+    await page.click("#probe");
+    await expect.poll(() => alerts).toEqual([
+      "The website could not be opened. Please try again when your browser is available.",
+    ]);
+    expect(page.url()).toBe(server.url("/"));
+  });
+
+  test("a /library link stays inside the app", async () => {
+    const { page } = await openPage(browser);
+    await page.goto(server.url("/"));
+    await page.getByRole("navigation", { name: "Primary", exact: true }).getByText("Library").click();
+    await page.locator("main#library-results").waitFor();
+    expect(page.url()).toBe(server.url("/library"));
+  });
+});
+
+describe("storage disabled", () => {
+  let blocked: BrowserContext;
+  beforeAll(async () => {
+    blocked = await launchBrowser({ storage: "blocked" });
+  });
+
+  test.each(["/", "/library"])("%s still opens", async (path) => {
+    const { page, problems } = await openPage(blocked);
+    await page.goto(server.url(path));
+    await page.locator("main").waitFor();
+    expect(await page.evaluate(() => {
+      try {
+        return typeof window.localStorage;
+      } catch (error) {
+        return (error as Error).name;
+      }
+    })).toBe("SecurityError");
+    expect(await page.locator("header .brand-name").isVisible()).toBe(true);
+    expect(problems.list).toEqual([]);
+  });
+});
+
+describe("the packaged sample content", () => {
+  let sample: ContentServer;
+  beforeAll(async () => {
+    sample = await serveSample();
+  });
+
+  test.each(["/", "/read/JHN/3?translation=BSB", "/library", "/about/sources"])(
+    "%s loads with no console error and no policy violation",
+    async (path) => {
+      const { page, problems } = await openPage(browser);
+      await page.goto(sample.url(path));
+      await page.locator("main").waitFor();
+      await page.waitForLoadState("networkidle");
+      expect(problems.list).toEqual([]);
+    },
+  );
+});
