@@ -1,0 +1,110 @@
+// The toolbar: chapter steps and the passage popover, the edition picker, "Search within" in the
+// search view, and the input that goes to a passage or searches.
+import type { ReactNode } from "react";
+import { BOOKS, isOldTestament } from "../scripture/canon";
+import { pickerGroups } from "../scripture/editionPicker";
+import { navigate } from "./navigation";
+import { PassagePopover } from "./PassagePopover";
+import type { ReaderWorkspaceState } from "./useReaderWorkspace";
+
+function currentChapter(reader: ReaderWorkspaceState): { book: string; chapter: number } {
+  const first = reader.loaded.plan?.ranges[0]?.start;
+  if (!first) return { book: "JHN", chapter: 1 };
+  const [book = "JHN", chapter = "1"] = first.split(".");
+  return { book, chapter: Number(chapter) };
+}
+
+export function ReaderToolbar({ reader }: { reader: ReaderWorkspaceState }): ReactNode {
+  const { loaded, steps } = reader;
+  const inSearch = loaded.view.kind === "search";
+  const ranges = loaded.plan?.ranges ?? [];
+  const whollyNewTestament = ranges.every((range) => !isOldTestament(range.start.slice(0, 3)) && !isOldTestament(range.end.slice(0, 3)));
+  const groups = pickerGroups({ inSearch, whollyNewTestament });
+  const place = currentChapter(reader);
+  return (
+    <div className="reader-toolbar" role="toolbar" aria-label="Reading tools">
+      <div className="toolbar-inner">
+        {!inSearch && (
+          <div className="chapter-nav">
+            <button
+              type="button"
+              className="step"
+              aria-label="Previous chapter"
+              title="Previous chapter"
+              disabled={steps.previous === null}
+              onClick={() => steps.previous && navigate(steps.previous)}
+            >
+              ←
+            </button>
+            <span className="toolbar-label" aria-hidden="true">
+              Passage
+            </span>
+            <PassagePopover book={place.book} chapter={place.chapter} recent={reader.recent} onGo={reader.goToChapter} />
+            <button
+              type="button"
+              className="step"
+              aria-label="Next chapter"
+              title="Next chapter"
+              disabled={steps.next === null}
+              onClick={() => steps.next && navigate(steps.next)}
+            >
+              →
+            </button>
+          </div>
+        )}
+        <label className="edition-picker">
+          <span className="sr-only">Edition</span>
+          <select value={loaded.address.translation} onChange={(event) => reader.switchEdition(event.target.value)}>
+            {groups.map((group) => (
+              <optgroup key={group.label} label={group.label}>
+                {group.options.map((option) => (
+                  <option key={option.value} value={option.value}>
+                    {option.label}
+                  </option>
+                ))}
+              </optgroup>
+            ))}
+          </select>
+        </label>
+        {inSearch && (
+          <label className="search-within">
+            Search within
+            <select value={loaded.address.book} onChange={(event) => reader.searchWithin(event.target.value)}>
+              <option value="">All 66 books</option>
+              <option value="OT">Old Testament</option>
+              <option value="NT">New Testament</option>
+              {BOOKS.map((book) => (
+                <option key={book.code} value={book.code}>
+                  {book.name}
+                </option>
+              ))}
+            </select>
+          </label>
+        )}
+        <form
+          className="go-form"
+          role="search"
+          onSubmit={(event) => {
+            event.preventDefault();
+            reader.submitInput();
+          }}
+        >
+          <label>
+            <span className="sr-only">Go to a passage or search Scripture</span>
+            <input
+              type="search"
+              value={reader.input}
+              placeholder="Genesis 1:1 or grace"
+              aria-label="Go to a passage or search Scripture"
+              onChange={(event) => reader.setInput(event.target.value)}
+            />
+          </label>
+          <button type="submit" className="primary">
+            Go
+          </button>
+        </form>
+      </div>
+    </div>
+  );
+}
+

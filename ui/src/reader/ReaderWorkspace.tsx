@@ -1,0 +1,86 @@
+// The reader workspace: every in-app address but "/library". Draws the page from the workspace
+// state; the state and its operations live in useReaderWorkspace.
+import type { ReactNode } from "react";
+import { useAppContext } from "../shell/appContext";
+import { PageFrame } from "../shell/PageFrame";
+import { DOWNLOADS_LINK, policyLinks } from "../shell/websiteLinks";
+import { SOURCE_EDITIONS } from "../scripture/catalog";
+import { ReaderAlert } from "./ReaderAlert";
+import { ReaderToolbar } from "./ReaderToolbar";
+import { ReadingView } from "./ReadingView";
+import { chapterAddress, sourcesAddress } from "./readerAddress";
+import { SearchView } from "./SearchView";
+import { SourcesView } from "./SourcesView";
+import { UnavailableView } from "./UnavailableView";
+import { useReaderWorkspace, type ReaderWorkspaceState } from "./useReaderWorkspace";
+import "./reader.css";
+
+function ViewBody({ reader }: { reader: ReaderWorkspaceState }): ReactNode {
+  const { loaded } = reader;
+  const view = loaded.view;
+  switch (view.kind) {
+    case "source-reader": {
+      const label = SOURCE_EDITIONS.find((edition) => edition.editionId === view.edition)?.label ?? view.edition;
+      return <UnavailableView title={label} message="This edition’s reader is not available in this build yet." />;
+    }
+    case "catalog":
+      return <UnavailableView title="Reviewed connections" message="The reviewed connections catalog is not available in this build yet." />;
+    case "research":
+      return <UnavailableView title="Greek source research" message="The Greek source research workspace is not available in this build yet." />;
+    case "sources":
+      return <SourcesView editionId={loaded.address.translation} />;
+    case "search":
+      return loaded.error ? null : (
+        <SearchView editionId={loaded.address.translation} query={loaded.address.q} filter={loaded.address.book} result={loaded.searchResult} />
+      );
+    case "read":
+      return <ReadingView reader={reader} />;
+  }
+}
+
+export function ReaderWorkspace(): ReactNode {
+  const reader = useReaderWorkspace();
+  const { offline } = useAppContext();
+  const { loaded, focusMode } = reader;
+  const editionId = loaded.edition?.editionId ?? "BSB";
+  const first = loaded.plan?.ranges[0]?.start.split(".");
+  const currentChapter = chapterAddress(first?.[0] ?? "JHN", Number(first?.[1] ?? 1), editionId);
+  const withToolbar = loaded.view.kind !== "catalog" && loaded.view.kind !== "research" && loaded.view.kind !== "source-reader";
+  return (
+    <PageFrame
+      skipLabel="Skip to reading"
+      mainId="reading"
+      mainLabel="Reading"
+      brandHref={currentChapter}
+      navigation={[
+        { label: "Read", href: currentChapter, current: loaded.view.kind === "read" },
+        { label: "Library", href: "/library" },
+        { label: "Sources & Editions", href: sourcesAddress(editionId), current: loaded.view.kind === "sources" },
+        DOWNLOADS_LINK,
+      ]}
+      footerNavigation={{
+        label: "Site",
+        links: [
+          { label: "Library", href: "/library" },
+          { label: "Source information", href: sourcesAddress(editionId) },
+          ...(offline ? [] : [...policyLinks(offline), DOWNLOADS_LINK]),
+        ],
+      }}
+      chromeHidden={focusMode}
+      mainRef={reader.regionRef}
+    >
+      <div className={focusMode ? "reader focus-mode" : "reader"}>
+        {withToolbar && !focusMode && <ReaderToolbar reader={reader} />}
+        <div className="reader-column">
+          {reader.storageStatus && (
+            <p className="notice storage-notice" role="status">
+              {reader.storageStatus}
+            </p>
+          )}
+          {loaded.error && <ReaderAlert message={loaded.error} />}
+          <ViewBody reader={reader} />
+        </div>
+      </div>
+    </PageFrame>
+  );
+}

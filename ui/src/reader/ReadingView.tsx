@@ -1,0 +1,98 @@
+// The reading view: heading, study tools, selection row and guide, the chapters and the way on.
+import { useMemo, type ReactNode } from "react";
+import { useAppContext } from "../shell/appContext";
+import { parseReference } from "../scripture/references";
+import { chapterModel, chapterTitle } from "./chapterModel";
+import { ChapterView } from "./ChapterView";
+import { ReaderGuide } from "./ReaderGuide";
+import { ReaderLink } from "./ReaderLink";
+import { SelectionRow } from "./SelectionRow";
+import { StudyPanelPending } from "./StudyPanelPending";
+import { StudyTools } from "./StudyTools";
+import type { ReaderWorkspaceState } from "./useReaderWorkspace";
+
+function LoadingPlaceholder({ editionId }: { editionId: string }): ReactNode {
+  return (
+    <div className="chapter-loading" role="status" aria-label={`Loading ${editionId} Scripture`}>
+      <span className="sr-only">{`Loading ${editionId} Scripture`}</span>
+      {Array.from({ length: 9 }, (_, index) => (
+        <div key={index} className="loading-placeholder loading-line" aria-hidden="true" />
+      ))}
+    </div>
+  );
+}
+
+export function ReadingView({ reader }: { reader: ReaderWorkspaceState }): ReactNode {
+  const { readingStatus } = useAppContext();
+  const { loaded, units, textSize } = reader;
+  const plan = loaded.plan;
+  const edition = loaded.edition;
+  const models = useMemo(
+    () =>
+      edition && plan
+        ? loaded.chapters.map((chapter, index) =>
+            chapterModel({
+              chapter,
+              index,
+              edition: { id: edition.editionId, name: edition.name, language: edition.language },
+              selected: plan.selected,
+              units,
+            }),
+          )
+        : [],
+    [loaded.chapters, edition, plan, units],
+  );
+  if (!plan || !edition) return null;
+  const first = parseReference(plan.ranges[0]!.start);
+  const openUnit = (unit: Parameters<typeof reader.openUnit>[0], focusId: string) => reader.openUnit(unit, focusId);
+
+  return (
+    <>
+      <header className="reading-header">
+        <p className="chapter-edition">{edition.name}</p>
+        <h1 className="chapter-title">{chapterTitle(first.book.code, first.chapter)}</h1>
+      </header>
+      <StudyTools
+        ranges={plan.ranges}
+        editionId={edition.editionId}
+        editionName={edition.name}
+        editionDescription={edition.description}
+        panel={loaded.address.panel}
+        focusMode={reader.focusMode}
+        textSize={textSize}
+        onOpenPanel={(mode) => reader.openPanel(mode)}
+        onToggleFocus={reader.toggleFocusMode}
+        onTextSize={reader.changeTextSize}
+        onShowGuide={reader.showGuide}
+      />
+      {!reader.focusMode && (
+        <>
+          <SelectionRow
+            ranges={plan.ranges}
+            selectionAsked={plan.selectionAsked}
+            editionId={edition.editionId}
+            copyStatus={reader.copyStatus}
+            onApply={reader.applySelection}
+            onClear={reader.clearSelection}
+            onCopy={reader.copySelection}
+          />
+          {reader.guideVisible && <ReaderGuide onDismiss={reader.dismissGuide} />}
+        </>
+      )}
+      {loaded.address.panel && <StudyPanelPending mode={loaded.address.panel} onClose={reader.closePanel} />}
+      {loaded.loading && <LoadingPlaceholder editionId={edition.editionId} />}
+      {models.map((model) => (
+        <ChapterView key={model.key} model={model} editionId={edition.editionId} textSize={textSize} onOpenUnit={openUnit} />
+      ))}
+      {!loaded.loading && !loaded.error && (
+        <>
+          <nav className="chapter-steps" aria-label="Chapters">
+            {reader.steps.previous ? <ReaderLink href={reader.steps.previous}>← Previous chapter</ReaderLink> : <span />}
+            {reader.steps.next ? <ReaderLink href={reader.steps.next}>Next chapter →</ReaderLink> : <span />}
+          </nav>
+          <p className="reading-status">{readingStatus}</p>
+        </>
+      )}
+    </>
+  );
+}
