@@ -24,4 +24,15 @@ describe("outsideLinkAction", () => {
   ])("%s", (href, expected) => {
     expect(outsideLinkAction(href, page, website)).toEqual(expected);
   });
+
+  const desktopPage = new URL("orlenta://localhost/read/JHN/3");
+  test.each([
+    ["/library", { kind: "in-app" }],
+    ["/downloads/", { kind: "open", url: "https://publisher.example/downloads/" }],
+    ["mailto:someone@example.org", { kind: "drop" }],
+    ["orlenta://elsewhere/x", { kind: "drop" }],
+    ["https://example.org/", { kind: "open", url: "https://example.org/" }],
+  ])("%s from a page of a custom scheme", (href, expected) => {
+    expect(outsideLinkAction(href, desktopPage, website)).toEqual(expected);
+  });
 });

@@ -8,8 +8,14 @@ export const WEBSITE_OPEN_FAILED = "The website could not be opened. Please try 
 
 export type LinkAction = { kind: "in-app" } | { kind: "open"; url: string } | { kind: "drop" };
 
-function withoutTrailingSlashes(path: string): string {
-  return path.replace(/\/+$/, "");
+function isPublisherWebsitePath(path: string): boolean {
+  return (PUBLISHER_WEBSITE_PATHS as readonly string[]).includes(path.replace(/\/+$/, ""));
+}
+
+// Scheme and host rather than `origin`: a custom desktop scheme has the opaque origin "null", which
+// would otherwise equal that of every mailto: or tel: address.
+function sameOrigin(a: URL, b: URL): boolean {
+  return a.protocol === b.protocol && a.host === b.host;
 }
 
 /** Where a clicked address leads, seen from the page at `page`. */
@@ -20,11 +26,10 @@ export function outsideLinkAction(href: string, page: URL, website: string = PUB
   } catch {
     return { kind: "drop" };
   }
-  const samePlace = target.protocol === page.protocol && target.host === page.host;
-  if (samePlace && (PUBLISHER_WEBSITE_PATHS as readonly string[]).includes(withoutTrailingSlashes(target.pathname))) {
+  if (sameOrigin(target, page) && isPublisherWebsitePath(target.pathname)) {
     target = new URL(target.pathname + target.search + target.hash, website);
   }
-  if (target.origin === page.origin) return { kind: "in-app" };
+  if (sameOrigin(target, page)) return { kind: "in-app" };
   return target.protocol === "https:" ? { kind: "open", url: target.href } : { kind: "drop" };
 }
 
