@@ -9,7 +9,8 @@ import { fileURLToPath } from "node:url";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(here, "../..");
-const out = resolve(here, "../src/content/releaseProfile.generated.ts");
+// RELEASE_PROFILE_OUT lets tests write elsewhere than the interface's generated module.
+const out = resolve(process.env.RELEASE_PROFILE_OUT ?? resolve(here, "../src/content/releaseProfile.generated.ts"));
 
 // Family folders whose children are release directories; "library" nests one level deeper.
 const FAMILY_ROOTS = ["corpus", "analysis", "lexical", "commentaries", "connections", "gospel-parallels", "qv", "visuals", "fonts", "branding"];
