@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { editionRecord } from "./catalog";
 import { OLD_TESTAMENT_EVIDENCE } from "./chapterData";
+import { memoryStore } from "../content/testStore";
 import { fixtureChapter, fixtureStore, withAbsentVerse, type FixtureChapter } from "./fixtures/chapterFixtures";
 import {
   createPassageProvider,
@@ -184,5 +185,26 @@ describe("getChapter", () => {
     const [a, b] = await Promise.all([provider.getChapter("JHN", 3), provider.getPublisherNotes("JHN", 3)]);
     expect(a.notes).toBe(b);
     expect(store.requests).toEqual([`/corpus/${BSB}/JHN/3.json`]);
+  });
+});
+
+describe("the content store", () => {
+  const profile = {
+    tree: "partial" as const,
+    releases: [`corpus/${BSB}`],
+    files: [],
+    scripture: { [BSB]: { chapters: { JHN: 21 }, search: false } },
+    digests: {},
+    counts: {},
+  };
+
+  it("reads packaged chapters through the loading discipline and never asks for unpackaged files", async () => {
+    const store = memoryStore({ [`/corpus/${BSB}/JHN/3.json`]: JSON.stringify(fixtureChapter(BSB, "JHN", 3)) });
+    const provider = createPassageProvider(editionRecord("BSB"), { profile, contentFetch: store.fetch });
+    await expect(provider.getChapter("JHN", 3)).resolves.toMatchObject({ book: "JHN", chapter: 3 });
+    await expect(provider.getChapter("JHN", 4)).rejects.toMatchObject({ code: "unavailable-data", message: unavailableDataMessage("BSB") });
+    await expect(provider.getChapter("ROM", 1)).rejects.toMatchObject({ code: "unavailable-data" });
+    await expect(provider.searchText("word", "", 1)).rejects.toMatchObject({ code: "unavailable-data" });
+    expect(store.requests).toEqual([`/corpus/${BSB}/JHN/3.json`, `/corpus/${BSB}/JHN/4.json`]);
   });
 });

@@ -82,6 +82,8 @@ export function storeFetch(editionId: string, profile: ReleaseProfile, contentFe
     if (chapter && !hasScriptureChapter(chapter[1] ?? "", chapter[2] ?? "", Number(chapter[3]), profile)) {
       throw new ContentError(messages.load);
     }
+    const search = /^\/corpus\/([^/]+)\/search\.json$/.exec(path);
+    if (search && profile.scripture[search[1] ?? ""]?.search !== true) throw new ContentError(messages.load);
     return loadDocument(path, { messages, check: (document) => document, ...(contentFetch ? { fetch: contentFetch } : {}) });
   };
 }
