@@ -145,6 +145,11 @@ function stopProcess(child: ChildProcess): Promise<void> {
   });
 }
 
+/** Packs a content folder (a committed fixture, say) with the interface and serves it. */
+export async function serveContentDir(contentDir: string): Promise<ContentServer> {
+  return startServer(packContent(contentDir));
+}
+
 /** Packs a fixture tree with the interface and serves it. */
 export async function serveFixture(tree: FixtureTree): Promise<ContentServer> {
   return startServer(packContent(makeFixtureTree(tree)));
