@@ -1,0 +1,27 @@
+// The generated application context: the compiled-in configuration, the content table opened over
+// the embedded bytes, the security policy and the permission check. Built once at start on the
+// 8 MiB thread, then read-only for the life of the process on the UI thread.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "content/status.h"
+#include "content/table.h"
+#include "main/config.h"
+
+namespace orlenta::host {
+
+struct AppContext {
+  content::Table table;
+  const config::WindowConfig& window;
+  std::string_view content_security_policy;
+  bool (*is_command_permitted)(std::string_view command);
+};
+
+// Opens the table over `table_bytes` (which outlive the context) and checks that it holds the start
+// document; the error says what is wrong with the table.
+content::Result<AppContext> build_app_context(std::span<const std::byte> table_bytes);
+
+}  // namespace orlenta::host

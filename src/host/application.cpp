@@ -1,0 +1,163 @@
+#include "host/application.h"
+
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+#include "content/serve.h"
+#include "host/app_icon.h"
+#include "host/bridge/bridge_script.h"
+#include "host/bridge/dispatcher.h"
+#include "host/navigation_policy.h"
+#include "host/services/app_service.h"
+#include "host/services/outside_url.h"
+#include "host/services/resources_service.h"
+#include "host/shell.h"
+
+namespace orlenta::host {
+namespace {
+
+constexpr std::string_view kAppScheme = "orlenta";
+constexpr std::string_view kAppHost = "app";
+
+// Tasks for the UI thread from any thread. Services may answer after the shell is gone (a
+// background task finishing late); such tasks are dropped instead of reaching a destroyed shell.
+class UiQueue {
+ public:
+  void attach(Shell* shell) {
+    std::lock_guard lock(mutex_);
+    shell_ = shell;
+  }
+  void post(std::function<void()> task) {
+    std::lock_guard lock(mutex_);
+    if (shell_ != nullptr) shell_->post(std::move(task));
+  }
+
+ private:
+  std::mutex mutex_;
+  Shell* shell_ = nullptr;
+};
+
+// Connects the shell to the content table, the bridge and the opener's rules.
+class Application final : public ShellClient {
+ public:
+  Application(const AppContext& context, Dispatcher& dispatcher, UrlLauncher& launcher,
+              std::shared_ptr<UiQueue> ui)
+      : context_(context), dispatcher_(dispatcher), launcher_(launcher), ui_(std::move(ui)) {}
+
+  void attach(Shell* shell) { shell_ = shell; }
+
+  SchemeAnswer answer_request(std::string_view path) override {
+    content::Response response = content::serve(context_.table, path);
+    return {response.status, std::move(response.content_type), std::move(response.headers),
+            std::move(response.body)};
+  }
+
+  void on_message(std::string_view message, std::function<void(std::string)> reply) override {
+    auto ui = ui_;
+    Shell* shell = shell_;
+    dispatcher_.dispatch(
+        message,
+        [ui, reply = std::move(reply)](std::string text) {
+          ui->post([reply, text = std::move(text)] { reply(text); });
+        },
+        [ui, shell](std::string script) {
+          ui->post([shell, script = std::move(script)] { shell->evaluate_script(script); });
+        });
+  }
+
+  bool allow_navigation(std::string_view url, NavigationTarget target) override {
+    switch (decide_navigation(url, shell_->app_origin(), target)) {
+      case NavigationVerdict::allow:
+        return true;
+      case NavigationVerdict::open_outside:
+        open_outside(std::string(url));
+        return false;
+      case NavigationVerdict::block:
+        return false;
+    }
+    return false;
+  }
+
+ private:
+  // The same rules as "plugin:opener|open_url": only http, https, mailto and tel leave the program.
+  void open_outside(const std::string& url) {
+    if (!is_openable_outside_url(url)) return;
+    if (auto error = launcher_.launch(url)) std::fprintf(stderr, "orlenta: %s\n", error->c_str());
+  }
+
+  const AppContext& context_;
+  Dispatcher& dispatcher_;
+  UrlLauncher& launcher_;
+  std::shared_ptr<UiQueue> ui_;
+  Shell* shell_ = nullptr;
+};
+
+}  // namespace
+
+// Ends the event loop for the process service and remembers why.
+class AppBuilder::Loop final : public ProcessControl {
+ public:
+  void request_restart() override { end(RunOutcome::restart); }
+  void request_exit() override { end(RunOutcome::exit); }
+
+  void start(Shell* shell) {
+    shell_ = shell;
+    outcome_ = RunOutcome::closed;
+  }
+  RunOutcome stop() {
+    shell_ = nullptr;
+    return outcome_;
+  }
+
+ private:
+  void end(RunOutcome outcome) {
+    if (shell_ == nullptr) return;
+    outcome_ = outcome;
+    // Quit after the current call's reply has been handed to the page.
+    Shell* shell = shell_;
+    shell->post([shell] { shell->quit(); });
+  }
+
+  Shell* shell_ = nullptr;
+  RunOutcome outcome_ = RunOutcome::closed;
+};
+
+AppBuilder::AppBuilder() : url_launcher_(make_system_url_launcher()), loop_(std::make_unique<Loop>()) {}
+
+AppBuilder::~AppBuilder() = default;
+
+ProcessControl& AppBuilder::process_control() { return *loop_; }
+
+void AppBuilder::add_service(std::unique_ptr<Service> service) { services_.push_back(std::move(service)); }
+
+std::variant<RunOutcome, std::string> AppBuilder::run(const AppContext& context) {
+  Dispatcher dispatcher(context.is_command_permitted);
+  dispatcher.add(make_app_service());
+  dispatcher.add(make_resources_service(resources_));
+  for (auto& service : services_) dispatcher.add(std::move(service));
+  services_.clear();
+
+  std::vector<std::string> page_scripts{std::string(kBridgeScript)};
+  for (const auto& service : dispatcher.services()) {
+    for (auto& script : service->page_scripts()) page_scripts.push_back(std::move(script));
+  }
+
+  auto ui = std::make_shared<UiQueue>();
+  Application application(context, dispatcher, *url_launcher_, ui);
+  const ShellSettings settings{context.window, config::kIdentifier, kAppScheme, kAppHost,
+                               std::move(page_scripts), app_icon_png()};
+  auto created = create_shell(settings, application);
+  if (auto* error = std::get_if<std::string>(&created)) return std::move(*error);
+  auto& shell = std::get<std::unique_ptr<Shell>>(created);
+
+  application.attach(shell.get());
+  ui->attach(shell.get());
+  loop_->start(shell.get());
+  shell->run(shell->app_origin() + "/" + std::string(context.window.url));
+  const RunOutcome outcome = loop_->stop();
+  ui->attach(nullptr);
+  return outcome;
+}
+
+}  // namespace orlenta::host

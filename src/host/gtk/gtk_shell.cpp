@@ -1,0 +1,326 @@
+// The GTK 3 + WebKitGTK back end of the shell: one GtkWindow holding one WebKitWebView, a custom
+// URI scheme answered by the client, persistent website data under the XDG data home, the page
+// scripts as user scripts and the bridge as a script message handler with reply.
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gtk/gtk.h>
+#include <libsoup/soup.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "host/bridge/bridge_script.h"
+#include "host/gtk/gobject_ptr.h"
+#include "host/shell.h"
+
+namespace orlenta::host {
+namespace {
+
+using gtk::GObjectPtr;
+
+std::string user_directory(const char* base, std::string_view identifier) {
+  gchar* path = g_build_filename(base, std::string(identifier).c_str(), nullptr);
+  std::string result(path);
+  g_free(path);
+  return result;
+}
+
+void set_icon(GtkWindow* window, std::span<const std::byte> png) {
+  GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type("png", nullptr));
+  if (loader.get() == nullptr) return;
+  const bool loaded =
+      gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(png.data()), png.size(), nullptr) &&
+      gdk_pixbuf_loader_close(loader.get(), nullptr);
+  if (loaded) gtk_window_set_icon(window, gdk_pixbuf_loader_get_pixbuf(loader.get()));
+}
+
+// One call's way back to the page. Holds the reply and the script context it lives in until the
+// call is answered; a call that is never answered (its service went away) fails instead of hanging.
+class PendingReply {
+ public:
+  PendingReply(WebKitScriptMessageReply* reply, JSCContext* context)
+      : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
+  PendingReply(const PendingReply&) = delete;
+  PendingReply& operator=(const PendingReply&) = delete;
+  ~PendingReply() {
+    if (!answered_) webkit_script_message_reply_return_error_message(reply_, "The desktop host dropped this call.");
+    webkit_script_message_reply_unref(reply_);
+    g_object_unref(context_);
+  }
+
+  void answer(const std::string& reply_json) {
+    if (answered_) return;
+    answered_ = true;
+    GObjectPtr<JSCValue> value(jsc_value_new_string(context_, reply_json.c_str()));
+    webkit_script_message_reply_return_value(reply_, value.get());
+  }
+
+ private:
+  WebKitScriptMessageReply* reply_;
+  JSCContext* context_;
+  bool answered_ = false;
+};
+
+class GtkShell final : public Shell {
+ public:
+  GtkShell(const ShellSettings& settings, ShellClient& client)
+      : client_(client),
+        origin_(std::string(settings.app_scheme) + "://" + std::string(settings.app_host)),
+        host_(settings.app_host) {
+    build_web_context(settings);
+    build_content_manager(settings);
+    build_view();
+    build_window(settings);
+  }
+
+  ~GtkShell() override {
+    *alive_ = false;
+    if (window_ != nullptr) gtk_widget_destroy(window_);
+    g_signal_handlers_disconnect_by_data(content_manager_.get(), this);
+  }
+
+  std::string app_origin() const override { return origin_; }
+
+  void run(const std::string& url) override {
+    webkit_web_view_load_uri(view_, url.c_str());
+    gtk_widget_show_all(window_);
+    gtk_window_present(GTK_WINDOW(window_));
+    running_ = true;
+    gtk_main();
+    running_ = false;
+  }
+
+  void quit() override {
+    if (running_) gtk_main_quit();
+  }
+
+  void evaluate_script(const std::string& script) override {
+    if (view_ == nullptr || !client_origin_current()) return;
+    webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr,
+                                        nullptr, nullptr, nullptr, nullptr);
+  }
+
+  void post(std::function<void()> task) override {
+    struct Posted {
+      std::shared_ptr<bool> alive;
+      std::function<void()> task;
+    };
+    auto* posted = new Posted{alive_, std::move(task)};
+    g_main_context_invoke_full(
+        nullptr, G_PRIORITY_DEFAULT,
+        [](gpointer data) -> gboolean {
+          auto* p = static_cast<Posted*>(data);
+          if (*p->alive) p->task();
+          return G_SOURCE_REMOVE;
+        },
+        posted, [](gpointer data) { delete static_cast<Posted*>(data); });
+  }
+
+ private:
+  void build_web_context(const ShellSettings& settings) {
+    // Local storage, caches and the rest of the web view's per-user state survive a restart here.
+    const std::string data = user_directory(g_get_user_data_dir(), settings.identifier);
+    const std::string cache = user_directory(g_get_user_cache_dir(), settings.identifier);
+    GObjectPtr<WebKitWebsiteDataManager> manager(webkit_website_data_manager_new(
+        "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
+    context_ = GObjectPtr<WebKitWebContext>(webkit_web_context_new_with_website_data_manager(manager.get()));
+    webkit_web_context_set_cache_model(context_.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+
+    const std::string scheme(settings.app_scheme);
+    webkit_web_context_register_uri_scheme(context_.get(), scheme.c_str(), &GtkShell::on_scheme_request, this,
+                                           nullptr);
+    // Secure: crypto.subtle and other secure-context features; CORS-enabled: fetch, module scripts
+    // and workers. Not registered as local: WebKit gives documents of a local scheme an opaque
+    // origin, which refuses history.pushState and module workers. No page of another origin is ever
+    // loaded (navigation policy), so none could reach the scheme anyway.
+    WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_.get());
+    webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+  }
+
+  void build_content_manager(const ShellSettings& settings) {
+    content_manager_ = GObjectPtr<WebKitUserContentManager>(webkit_user_content_manager_new());
+    const std::string pattern = origin_ + "/*";
+    const gchar* const allow_list[] = {pattern.c_str(), nullptr};
+    for (const std::string& source : settings.page_scripts) {
+      WebKitUserScript* script =
+          webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
+      webkit_user_content_manager_add_script(content_manager_.get(), script);
+      webkit_user_script_unref(script);
+    }
+    const std::string channel(kMessageChannel);
+    webkit_user_content_manager_register_script_message_handler_with_reply(content_manager_.get(),
+                                                                         channel.c_str(), nullptr);
+    const std::string signal = "script-message-with-reply-received::" + channel;
+    g_signal_connect(content_manager_.get(), signal.c_str(), G_CALLBACK(&GtkShell::on_script_message), this);
+  }
+
+  void build_view() {
+    // Floating reference: the window takes it over when the view is added.
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(),
+                                         "user-content-manager", content_manager_.get(), nullptr));
+    WebKitSettings* web_settings = webkit_web_view_get_settings(view_);
+    webkit_settings_set_enable_developer_extras(web_settings, FALSE);
+    webkit_settings_set_javascript_can_open_windows_automatically(web_settings, FALSE);
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(&GtkShell::on_decide_policy), this);
+    g_signal_connect(view_, "create", G_CALLBACK(&GtkShell::on_create), this);
+    g_signal_connect(view_, "permission-request", G_CALLBACK(&GtkShell::on_permission_request), this);
+    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(&GtkShell::on_web_process_terminated), this);
+  }
+
+  void build_window(const ShellSettings& settings) {
+    const config::WindowConfig& config = settings.window;
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWindow* window = GTK_WINDOW(window_);
+    gtk_window_set_title(window, std::string(config.title).c_str());
+    gtk_window_set_role(window, std::string(config.label).c_str());
+    gtk_window_set_default_size(window, config.width, config.height);
+    GdkGeometry limits{};
+    limits.min_width = config.min_width;
+    limits.min_height = config.min_height;
+    auto hints = GDK_HINT_MIN_SIZE;
+    if (config.max_width && config.max_height) {
+      limits.max_width = *config.max_width;
+      limits.max_height = *config.max_height;
+      hints = static_cast<GdkWindowHints>(hints | GDK_HINT_MAX_SIZE);
+    }
+    gtk_window_set_geometry_hints(window, nullptr, &limits, hints);
+    gtk_window_set_resizable(window, config.resizable);
+    gtk_window_set_decorated(window, config.decorations);
+    gtk_window_set_deletable(window, config.closable);
+    gtk_window_set_accept_focus(window, config.focus);
+    gtk_window_set_focus_on_map(window, config.focus);
+    gtk_window_set_keep_above(window, config.always_on_top);
+    gtk_window_set_keep_below(window, config.always_on_bottom);
+    gtk_window_set_skip_taskbar_hint(window, config.skip_taskbar);
+    if (config.visible_on_all_workspaces) gtk_window_stick(window);
+    if (config.maximized) gtk_window_maximize(window);
+    if (config.fullscreen) gtk_window_fullscreen(window);
+    set_icon(window, settings.icon_png);
+
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+    g_signal_connect(window_, "destroy", G_CALLBACK(&GtkShell::on_window_destroyed), this);
+  }
+
+  // The current page is on the app's origin; bridge messages and channel messages stay there.
+  bool client_origin_current() const {
+    const char* uri = webkit_web_view_get_uri(view_);
+    return uri != nullptr && is_app_url(uri, origin_);
+  }
+
+  static void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
+    auto* self = static_cast<GtkShell*>(data);
+    GUri* uri = g_uri_parse(webkit_uri_scheme_request_get_uri(request), G_URI_FLAGS_ENCODED, nullptr);
+    const bool own_host = uri != nullptr && g_uri_get_host(uri) != nullptr && self->host_ == g_uri_get_host(uri);
+    if (uri != nullptr) g_uri_unref(uri);
+    if (!own_host) {
+      GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "Not found");
+      webkit_uri_scheme_request_finish_error(request, error);
+      g_error_free(error);
+      return;
+    }
+
+    SchemeAnswer answer = self->client_.answer_request(webkit_uri_scheme_request_get_path(request));
+    auto* body = new std::string(std::move(answer.body));
+    GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
+                                               [](gpointer owned) { delete static_cast<std::string*>(owned); },
+                                               body);
+    GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
+    const auto length = static_cast<gint64>(g_bytes_get_size(bytes));
+    g_bytes_unref(bytes);
+
+    GObjectPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), length));
+    webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(answer.status), nullptr);
+    webkit_uri_scheme_response_set_content_type(response.get(), answer.content_type.c_str());
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_replace(headers, "Content-Type", answer.content_type.c_str());
+    // WebKit checks module scripts, workers and fetches of a custom scheme as cross-origin requests.
+    soup_message_headers_replace(headers, "Access-Control-Allow-Origin", self->origin_.c_str());
+    for (const auto& [name, value] : answer.headers) {
+      soup_message_headers_append(headers, name.c_str(), value.c_str());
+    }
+    webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes the headers
+    webkit_uri_scheme_request_finish_with_response(request, response.get());
+  }
+
+  static gboolean on_script_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                                    gpointer data) {
+    auto* self = static_cast<GtkShell*>(data);
+    // Only pages of the app's origin reach the services; the bridge script is not even injected
+    // elsewhere, and a page that calls the channel directly gets no answer.
+    if (!self->client_origin_current() || !jsc_value_is_string(value)) {
+      webkit_script_message_reply_return_error_message(reply, "The desktop host refused this message.");
+      return TRUE;
+    }
+    gchar* text = jsc_value_to_string(value);
+    const std::string message(text);
+    g_free(text);
+
+    auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value));
+    self->client_.on_message(message, [pending](std::string reply_json) { pending->answer(reply_json); });
+    return TRUE;
+  }
+
+  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                   gpointer data) {
+    auto* self = static_cast<GtkShell*>(data);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+    const auto target = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ? NavigationTarget::new_window
+                                                                              : NavigationTarget::main_frame;
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    if (uri != nullptr && self->client_.allow_navigation(uri, target)) {
+      webkit_policy_decision_use(decision);
+    } else {
+      webkit_policy_decision_ignore(decision);
+    }
+    return TRUE;
+  }
+
+  // No second window: outside addresses were handed over by the new-window policy above.
+  static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
+
+  // The page gets no permission beyond the table: no location, notifications, media or the like.
+  static gboolean on_permission_request(WebKitWebView*, WebKitPermissionRequest* request, gpointer) {
+    webkit_permission_request_deny(request);
+    return TRUE;
+  }
+
+  static void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
+    std::fprintf(stderr, "orlenta: the web content process ended (reason %d); reloading\n", static_cast<int>(reason));
+    webkit_web_view_reload(view);
+  }
+
+  static void on_window_destroyed(GtkWidget*, gpointer data) {
+    auto* self = static_cast<GtkShell*>(data);
+    self->window_ = nullptr;
+    self->view_ = nullptr;
+    self->quit();
+  }
+
+  ShellClient& client_;
+  std::string origin_;
+  std::string host_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  GObjectPtr<WebKitWebContext> context_;
+  GObjectPtr<WebKitUserContentManager> content_manager_;
+  WebKitWebView* view_ = nullptr;  // owned by the window
+  GtkWidget* window_ = nullptr;    // owned by GTK until destroyed
+  bool running_ = false;
+};
+
+}  // namespace
+
+std::variant<std::unique_ptr<Shell>, std::string> create_shell(const ShellSettings& settings, ShellClient& client) {
+  if (!gtk_init_check(nullptr, nullptr)) {
+    const char* display = g_getenv("DISPLAY");
+    return std::string("cannot open display") + (display != nullptr && *display ? std::string(" ") + display : "");
+  }
+  return std::unique_ptr<Shell>(std::make_unique<GtkShell>(settings, client));
+}
+
+}  // namespace orlenta::host

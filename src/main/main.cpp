@@ -1,0 +1,56 @@
+// The desktop program's entry point: the start-up steps in their order. No command-line option,
+// configuration file or environment variable of its own is read.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "content/embedded.h"
+#include "host/app_context.h"
+#include "host/application.h"
+#include "host/restart.h"
+#include "host/services/opener_service.h"
+#include "host/services/process_service.h"
+#include "host/stack_thread.h"
+#include "host/updater_service.h"
+
+namespace {
+
+constexpr int kFailureStatus = 101;
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return kFailureStatus;
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+  using namespace orlenta;
+
+  // 1. The application builder with default settings.
+  host::AppBuilder builder;
+
+  // 2. The services, in this order; the opener with its click interception on.
+  builder.add_service(host::make_opener_service(builder.url_launcher(), {.intercept_clicks = true}));
+  builder.add_service(host::make_process_service(builder.process_control()));
+  builder.add_service(host::make_unavailable_updater_service());
+
+  // 3. and 4. The generated application context, built on its own 8 MiB thread.
+  std::optional<content::Result<host::AppContext>> context;
+  const bool ran = host::run_on_thread_with_stack(host::kContextStackBytes, [&] {
+    context.emplace(host::build_app_context(content::embedded_table_bytes()));
+  });
+  if (!ran) return fail("unable to create thread with 8MiB stack");
+  if (!context->ok()) {
+    return fail("the generated application context failed during its creation: " + context->status().message());
+  }
+
+  // 5. The window `main` on the start document, until it is closed.
+  auto outcome = builder.run(context->value());
+  if (auto* error = std::get_if<std::string>(&outcome)) return fail("Unable to start Orlenta: " + *error);
+  if (std::get<host::RunOutcome>(outcome) == host::RunOutcome::restart) {
+    return fail("Unable to restart Orlenta: " + host::restart_program(argv));
+  }
+  return 0;
+}
