@@ -30,6 +30,12 @@ const CHROMIUM_FLAGS = [
 ];
 
 const cleanups: Array<() => Promise<void> | void> = [];
+const children = new Set<ChildProcess>();
+
+// A test file that dies without closeAll() must not leave servers behind.
+process.once("exit", () => {
+  for (const child of children) child.kill("SIGKILL");
+});
 
 function onClose(cleanup: () => Promise<void> | void): void {
   cleanups.push(cleanup);
@@ -131,6 +137,8 @@ function firstLine(child: ChildProcess): Promise<string> {
 export async function startServer(packFile: string): Promise<ContentServer> {
   requireFile(SERVE_TOOL, "build the native tools first (make native, or ORLENTA_BUILD=<build folder>)");
   const child = spawn(SERVE_TOOL, ["--pack", packFile, "--port", "0"], { stdio: ["ignore", "pipe", "pipe"] });
+  children.add(child);
+  child.once("exit", () => children.delete(child));
   onClose(() => stopProcess(child));
   const line = await firstLine(child);
   const origin = new URL(line).origin + "/";

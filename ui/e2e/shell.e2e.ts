@@ -17,7 +17,7 @@ let server: ContentServer;
 let browser: BrowserContext;
 
 beforeAll(async () => {
-  server = await serveFixture({ copy: SHELL_ASSET_FOLDERS });
+  server = await serveFixture({ copy: [...SHELL_ASSET_FOLDERS, "corpus/original-languages-2026-10-09-v1/fonts"] });
   browser = await launchBrowser();
 });
 afterAll(closeAll);
@@ -85,6 +85,26 @@ describe("start-up", () => {
     expect(await page.locator("footer").getByText("Privacy").count()).toBe(0);
     expect(problems.list).toEqual([]);
   });
+});
+
+test("the interface faces and the Hebrew face load from the packaged releases", async () => {
+  const { page, problems } = await openPage(browser);
+  await page.goto(server.url("/library"));
+  await page.evaluate(() => {
+    const hebrew = document.createElement("span");
+    hebrew.className = "hebrew-run";
+    hebrew.textContent = "בְּרֵאשִׁית";
+    document.querySelector("main")?.append(hebrew);
+  });
+  const loaded = await page.evaluate(async () => {
+    await document.fonts.ready;
+    await document.fonts.load('400 1em "Noto Serif Hebrew"', "ב");
+    return [...document.fonts].filter((face) => face.status === "loaded").map((face) => `${face.family} ${face.weight}`);
+  });
+  expect(new Set(loaded)).toEqual(
+    new Set(["Source Sans 3 200 900", "Source Serif 4 600", "Noto Serif Hebrew 400"]),
+  );
+  expect(problems.list).toEqual([]);
 });
 
 describe("outside links", () => {
