@@ -69,3 +69,17 @@ describe("loadDocument", () => {
     expect(store.requests).toEqual([]);
   });
 });
+
+describe("loadDocument without a digest service", () => {
+  it("refuses a digest-verified file instead of showing it unverified", async () => {
+    const store = memoryStore({ "/f/r-v1/a.json": body });
+    const subtle = vi.spyOn(crypto.subtle, "digest").mockRejectedValue(new TypeError("insecure context"));
+    try {
+      await expect(
+        loadDocument("/f/r-v1/a.json", { messages, check: identity, expectedSha256: digest, fetch: store.fetch }),
+      ).rejects.toThrow(messages.integrity);
+    } finally {
+      subtle.mockRestore();
+    }
+  });
+});

@@ -81,7 +81,14 @@ async function verifiedJson(
   // A malformed pinned digest can never match; refuse before reading anything.
   if (!isSha256Hex(expectedSha256)) throw new ContentError(integrity);
   const bytes = await readBody(response, signal, messages, (r) => r.arrayBuffer());
-  if ((await sha256Hex(bytes)) !== expectedSha256) throw new ContentError(integrity);
+  let digest: string;
+  try {
+    digest = await sha256Hex(bytes);
+  } catch (error) {
+    // Without the digest service (an insecure context) nothing can be verified, so nothing is shown.
+    throw new ContentError(integrity, { cause: error });
+  }
+  if (digest !== expectedSha256) throw new ContentError(integrity);
   let text: string;
   try {
     text = new TextDecoder("utf-8", { fatal: true }).decode(bytes);
