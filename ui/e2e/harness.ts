@@ -1,6 +1,12 @@
 // Shared browser-test harness: Debian's Chromium driven by playwright-core against orlenta-serve,
 // which answers from a table packed out of a content tree and the built interface (ui/dist).
 // Every process and temporary folder a test starts is recorded and removed by closeAll().
+//
+//   afterAll(closeAll);
+//   const server = await serveFixture({ copy: [...SHELL_ASSET_FOLDERS, "corpus/bsb-2026-09-05-m2-v1"] });
+//   const { page, problems } = await openPage(await launchBrowser());
+//   await page.goto(server.url("/read/JHN/3?translation=BSB"));
+//   expect(problems.list).toEqual([]);
 import { spawn, spawnSync, type ChildProcess } from "node:child_process";
 import { cpSync, existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";

@@ -107,6 +107,16 @@ test("the interface faces and the Hebrew face load from the packaged releases", 
   expect(problems.list).toEqual([]);
 });
 
+test("the skip link focuses the main region and leaves the address alone", async () => {
+  const { page } = await openPage(browser);
+  await page.goto(server.url("/library?view=lexicon"));
+  await page.keyboard.press("Tab");
+  expect(await page.evaluate(() => document.activeElement?.textContent)).toBe("Skip to Library results");
+  await page.keyboard.press("Enter");
+  expect(await page.evaluate(() => document.activeElement?.id)).toBe("library-results");
+  expect(page.url()).toBe(server.url("/library?view=lexicon"));
+});
+
 describe("outside links", () => {
   test("a /downloads link of the app's origin opens the publisher's page and the app stays", async () => {
     const { page } = await openPage(browser);

@@ -1,6 +1,6 @@
 // The page frame the top-level views share: skip link, masthead with the primary navigation (a
 // "Menu" disclosure on narrow windows), the focusable main region and the footer with the imprint.
-import type { ReactNode, Ref } from "react";
+import type { MouseEvent, ReactNode, Ref } from "react";
 import { AppLink } from "./AppLink";
 import { Imprint } from "./Imprint";
 import "./pageFrame.css";
@@ -45,6 +45,14 @@ function FrameLinks({ links }: { links: readonly FrameLink[] }): ReactNode {
   );
 }
 
+// Focus the region without writing its identifier into the address, which holds the view's state.
+function skipTo(event: MouseEvent<HTMLAnchorElement>, mainId: string): void {
+  const region = document.getElementById(mainId);
+  if (!region) return;
+  event.preventDefault();
+  region.focus();
+}
+
 export function PageFrame(props: PageFrameProps): ReactNode {
   const { skipLabel, mainId, mainLabel, brandHref, navigation, footerNavigation, chromeHidden, mainRef, children } =
     props;
@@ -52,7 +60,7 @@ export function PageFrame(props: PageFrameProps): ReactNode {
     <div className={chromeHidden ? "page-frame chrome-hidden" : "page-frame"}>
       {!chromeHidden && (
         <>
-          <a className="skip-link" href={`#${mainId}`}>
+          <a className="skip-link" href={`#${mainId}`} onClick={(event) => skipTo(event, mainId)}>
             {skipLabel}
           </a>
           <header className="masthead">
