@@ -1,7 +1,10 @@
 import { defineConfig } from "vite";
 
-// One script module and one stylesheet, named by content hash; nothing inline. Font and image
-// addresses in the stylesheet name packaged content and stay as written.
+// Addresses of packaged content (the font releases under /fonts/ and /corpus/) are served beside
+// the interface, not built into it: they stay as written.
+const PACKAGED_CONTENT = /^\/(fonts|corpus)\//;
+
+// One script module and one stylesheet, named by content hash; nothing inline.
 export default defineConfig({
   build: {
     outDir: "dist",
@@ -11,6 +14,7 @@ export default defineConfig({
     cssCodeSplit: false,
     sourcemap: false,
     rolldownOptions: {
+      external: (id) => PACKAGED_CONTENT.test(id),
       output: {
         entryFileNames: "assets/index-[hash].js",
         chunkFileNames: "assets/index-[hash].js",
