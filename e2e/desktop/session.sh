@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# Runs inside Xvfb and a D-Bus session (started by run.sh): the checks on the program's window and
+# on the fixture page. Arguments: APP FIXTURE X11_TOOL WORK_DIR SHOTS_DIR NO_DISPLAY_OK.
+set -uo pipefail
+exec 2>&1  # run.sh keeps the D-Bus daemon's chatter out of the report; this script's errors stay in
+app=$1 fixture=$2 tool=$3 work=$4 shots=$5 no_display_ok=$6
+here=$(cd "$(dirname "$0")" && pwd)
+
+# A fresh per-user profile: the web view's data directory must start empty and persist across runs.
+export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config"
+export XDG_RUNTIME_DIR="$work/run" NO_AT_BRIDGE=1
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+readonly BACKGROUND=FAF8F2 PASS=1E9E3E FIRST=E0C020
+passed=0
+failed=0
+
+check() {
+  local name=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+    echo "ok   $name"
+  else
+    failed=$((failed + 1))
+    echo "FAIL $name"
+  fi
+}
+
+# Waits (at most 60 s) for the visible window titled "Orlenta" of program $1; prints its id.
+window_of() {
+  local pid=$1 id
+  for _ in $(seq 600); do
+    id=$(xdotool search --onlyvisible --name '^Orlenta$' 2>/dev/null | head -1)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+title_is() { xprop -id "$1" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = "Orlenta"'; }
+
+size_of() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+
+size_is() { [ "$(size_of "$1")" = "$2" ]; }
+
+minimum_declared() { xprop -id "$1" WM_NORMAL_HINTS | grep -q 'program specified minimum size: 360 by 600'; }
+
+# Asks for 200 x 300 and 300 x 900; the window must keep at least 360 x 600 (polled for 5 s).
+resize_below_minimum_refused() {
+  local wid=$1 request size w h
+  for request in "200 300" "300 900"; do
+    xdotool windowsize "$wid" $request
+    for _ in $(seq 50); do
+      sleep 0.1
+      size=$(size_of "$wid") w=${size%x*} h=${size#*x}
+      [ "$w" -ge 360 ] && [ "$h" -ge 600 ] && [ "$size" != "${request/ /x}" ] && break
+    done
+    echo "     asked for ${request/ /x}, window is $size"
+    [ "$w" -ge 360 ] && [ "$h" -ge 600 ] || return 1
+  done
+}
+
+# Share of the window's pixels in the background colour, from a screenshot taken now.
+background_share() {
+  import -window "$1" "$2" 2>/dev/null || { echo 0; return; }
+  convert "$2" -alpha off -fill white -opaque "#$BACKGROUND" -fill black +opaque white -format '%[fx:mean]' info:
+}
+
+# Waits (at most 60 s) until at least a quarter of the window shows the background colour.
+painted_background() {
+  local share
+  for _ in $(seq 120); do
+    share=$(background_share "$1" "$2")
+    awk -v s="$share" 'BEGIN { exit !(s >= 0.25) }' && { echo "     $share of the window is #$BACKGROUND"; return 0; }
+    sleep 0.5
+  done
+  echo "     only $share of the window is #$BACKGROUND"
+  return 1
+}
+
+# Colours of the fixture's squares, in the order of checks.txt.
+square_colours() {
+  local format="" i=0
+  while read -r name; do
+    format+="%[hex:p{$((40 + 50 * i)),40}] "
+    i=$((i + 1))
+  done < <(grep -v '^#' "$here/checks.txt")
+  convert "$1" -alpha off -depth 8 -format "$format" info:
+}
+
+# Waits (at most 60 s) until the last square is painted, then compares every square.
+fixture_reports() {
+  local wid=$1 shot=$2 storage=$3 colours="" expected="" names name
+  mapfile -t names < <(grep -v '^#' "$here/checks.txt")
+  for name in "${names[@]}"; do
+    if [ "$name" = storage ]; then expected+="$storage "; else expected+="$PASS "; fi
+  done
+  for _ in $(seq 120); do
+    import -window "$wid" "$shot" 2>/dev/null && colours=$(square_colours "$shot")
+    [ "$(echo "$colours" | awk '{ print $NF }')" = "$PASS" ] && break
+    sleep 0.5
+  done
+  local i=0 ok=0
+  read -ra seen <<<"$colours"
+  read -ra want <<<"$expected"
+  for name in "${names[@]}"; do
+    if [ "${seen[$i]:-none}" != "${want[$i]}" ]; then
+      echo "     $name: #${seen[$i]:-none}, expected #${want[$i]}"
+      ok=1
+    fi
+    i=$((i + 1))
+  done
+  return $ok
+}
+
+# Closes the window as a window manager would and expects the program to end with status 0.
+closes_cleanly() {
+  local pid=$1 wid=$2 status
+  "$tool" close "$wid"
+  for _ in $(seq 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
+  wait "$pid"
+  status=$?
+  [ "$status" -eq 0 ] || { echo "     exit status $status"; return 1; }
+}
+
+check "without a display: \"Unable to start Orlenta\", status 101" [ "$no_display_ok" = 1 ]
+
+# The program itself.
+"$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+if wid=$(window_of "$app_pid"); then
+  check "window titled \"Orlenta\"" title_is "$wid"
+  check "window opens at 1280 x 900" size_is "$wid" 1280x900
+  check "minimum size 360 x 600 declared" minimum_declared "$wid"
+  check "start document painted (background #$BACKGROUND)" painted_background "$wid" "$shots/program.png"
+  check "resizing below 360 x 600 refused" resize_below_minimum_refused "$wid"
+  check "closing the window ends the program" closes_cleanly "$app_pid" "$wid"
+else
+  check "program window appears" false
+  cat "$work/app.log"
+fi
+
+# The fixture build, twice on the same profile: its page reports the bridge, the scheme, the
+# navigation rules and, on the second run, local storage kept from the first.
+for run in 1 2; do
+  storage=$([ "$run" = 1 ] && echo "$FIRST" || echo "$PASS")
+  "$fixture" >"$work/fixture-$run.log" 2>&1 &
+  fixture_pid=$!
+  if wid=$(window_of "$fixture_pid"); then
+    check "fixture run $run: IPC refused and allowed calls, scheme, navigation, storage" \
+      fixture_reports "$wid" "$shots/fixture-$run.png" "$storage"
+    check "fixture run $run: closes" closes_cleanly "$fixture_pid" "$wid"
+  else
+    check "fixture run $run: window appears" false
+    cat "$work/fixture-$run.log"
+  fi
+done
+
+echo "desktop: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
