@@ -5,6 +5,7 @@ import {
   pushEntry,
   readList,
   readPreference,
+  readStudyTrail,
   readTextSize,
   saveList,
   takeSessionValue,
@@ -145,5 +146,19 @@ describe("preferences", () => {
     writePreference("orlnt-focus-reading", "1", "session");
     expect(takeSessionValue("orlnt-focus-reading")).toBe("1");
     expect(takeSessionValue("orlnt-focus-reading")).toBeNull();
+  });
+});
+
+describe("readStudyTrail", () => {
+  test.each<[string, string | null, { items: string[]; index: number }]>([
+    ["absent", null, { items: [], index: -1 }],
+    ["valid", JSON.stringify({ items: ["/read/JHN/1?panel=greek"], index: 0 }), { items: ["/read/JHN/1?panel=greek"], index: 0 }],
+    ["a list", JSON.stringify(["/read/JHN/1"]), { items: [], index: -1 }],
+    ["items not texts", JSON.stringify({ items: [1], index: 0 }), { items: [], index: -1 }],
+    ["index not an integer", JSON.stringify({ items: [], index: "0" }), { items: [], index: -1 }],
+    ["not JSON", "{", { items: [], index: -1 }],
+  ])("%s", (_name, stored, expected) => {
+    if (stored !== null) writePreference("orlnt-study-trail", stored, "session");
+    expect(readStudyTrail()).toEqual(expected);
   });
 });

@@ -126,6 +126,27 @@ export function readTextSize(): number {
   return size >= TEXT_SIZE.min && size <= TEXT_SIZE.max ? size : TEXT_SIZE.default;
 }
 
+export interface StudyTrail {
+  items: string[];
+  index: number;
+}
+
+export const STUDY_TRAIL_LIMIT = 20;
+
+/** The study panel's own history; a value that is not such an object counts as the empty trail. */
+export function readStudyTrail(): StudyTrail {
+  const value = readJson(SESSION_KEYS.studyTrail, "session");
+  if (
+    isRecord(value) &&
+    Array.isArray(value.items) &&
+    value.items.every((item) => typeof item === "string") &&
+    Number.isInteger(value.index)
+  ) {
+    return { items: value.items as string[], index: value.index as number };
+  }
+  return { items: [], index: -1 };
+}
+
 // ---------------------------------------------------------------------------------------------
 // Recent lists and bookmarks
 
