@@ -117,6 +117,31 @@ test("the skip link focuses the main region and leaves the address alone", async
   expect(page.url()).toBe(server.url("/library?view=lexicon"));
 });
 
+test.each([
+  [{}, { border: "#d8ddd5", muted: "#5b665f", control: "1px", animation: "loading-pulse" }],
+  [{ contrast: "more" as const }, { border: "#697a70", muted: "#35483e", control: "2px", animation: "loading-pulse" }],
+  [{ reducedMotion: "reduce" as const }, { border: "#d8ddd5", muted: "#5b665f", control: "1px", animation: "none" }],
+])("colour scheme and motion under %j", async (media, expected) => {
+  const { page } = await openPage(browser);
+  await page.emulateMedia(media);
+  await page.goto(server.url("/library"));
+  const seen = await page.evaluate(() => {
+    const root = getComputedStyle(document.documentElement);
+    const placeholder = document.createElement("div");
+    placeholder.className = "loading-placeholder";
+    document.body.append(placeholder);
+    const button = document.createElement("button");
+    document.body.append(button);
+    return {
+      border: root.getPropertyValue("--color-border").trim(),
+      muted: root.getPropertyValue("--color-muted").trim(),
+      control: getComputedStyle(button).borderTopWidth,
+      animation: getComputedStyle(placeholder).animationName,
+    };
+  });
+  expect(seen).toEqual(expected);
+});
+
 describe("outside links", () => {
   test("a /downloads link of the app's origin opens the publisher's page and the app stays", async () => {
     const { page } = await openPage(browser);
