@@ -2,36 +2,35 @@
 import type { ReactNode } from "react";
 import { BRANDING_RELEASE_PATH, PUBLISHER_IMPRINT_CAPTION, PUBLISHER_NAME, PUBLISHER_TAGLINE } from "./publisher";
 
-export function Imprint(): ReactNode {
+interface ImprintFigureProps {
+  file: string;
+  alt: string;
+  height: number;
+  className: string;
+}
+
+function ImprintFigure({ file, alt, height, className }: ImprintFigureProps): ReactNode {
   return (
-    <figure className="imprint">
-      <img
-        src={`${BRANDING_RELEASE_PATH}calvenor-imprint.png`}
-        alt={PUBLISHER_NAME}
-        width={3600}
-        height={1040}
-        loading="lazy"
-        decoding="async"
-      />
+    <figure className={className}>
+      <img src={BRANDING_RELEASE_PATH + file} alt={alt} width={3600} height={height} loading="lazy" decoding="async" />
       <figcaption>{PUBLISHER_IMPRINT_CAPTION}</figcaption>
     </figure>
   );
 }
 
+export function Imprint(): ReactNode {
+  return <ImprintFigure file="calvenor-imprint.png" alt={PUBLISHER_NAME} height={1040} className="imprint" />;
+}
+
 export function PublisherPanel(): ReactNode {
   return (
     <section className="publisher-panel" aria-label="Publisher">
-      <figure className="imprint imprint-tagline">
-        <img
-          src={`${BRANDING_RELEASE_PATH}calvenor-imprint-tagline.png`}
-          alt={`${PUBLISHER_NAME} — ${PUBLISHER_TAGLINE}`}
-          width={3600}
-          height={1240}
-          loading="lazy"
-          decoding="async"
-        />
-        <figcaption>{PUBLISHER_IMPRINT_CAPTION}</figcaption>
-      </figure>
+      <ImprintFigure
+        file="calvenor-imprint-tagline.png"
+        alt={`${PUBLISHER_NAME} — ${PUBLISHER_TAGLINE}`}
+        height={1240}
+        className="imprint imprint-tagline"
+      />
     </section>
   );
 }
