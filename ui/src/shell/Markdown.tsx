@@ -15,6 +15,7 @@ export interface MarkdownProps {
   text: string;
   /** Prefix of footnote identifiers ("user-content-" unless given). */
   footnotePrefix?: string;
+  /** Replacements for links and images; called as plain functions, so they must not use hooks. */
   renderLink?: (props: MarkdownLinkProps) => ReactNode;
   renderImage?: (props: MarkdownImageProps) => ReactNode;
   className?: string;
