@@ -1,5 +1,5 @@
 // "Go to a passage": book and chapter choosers, and the latest recent passages.
-import { useState, type ReactNode } from "react";
+import { useId, useState, type ReactNode } from "react";
 import { BOOKS, bookByCode } from "../scripture/canon";
 import type { RecentEntry } from "../shell/storage";
 import { Popover } from "./Popover";
@@ -19,6 +19,8 @@ export function PassagePopover({ book, chapter, recent, onGo }: PassagePopoverPr
   const [chosenBook, setChosenBook] = useState(book);
   const [chosenChapter, setChosenChapter] = useState(chapter);
   const chapterTotal = bookByCode(chosenBook)?.verses.length ?? 1;
+  const bookId = useId();
+  const chapterId = useId();
   return (
     <Popover
       className="passage-popover"
@@ -39,9 +41,9 @@ export function PassagePopover({ book, chapter, recent, onGo }: PassagePopoverPr
             }}
           >
             <h2 className="popover-title">Go to a passage</h2>
-            <label>
-              Book
-              <select
+            <label htmlFor={bookId}>Book</label>
+            <select
+                id={bookId}
                 value={chosenBook}
                 onChange={(event) => {
                   setChosenBook(event.target.value);
@@ -54,17 +56,14 @@ export function PassagePopover({ book, chapter, recent, onGo }: PassagePopoverPr
                   </option>
                 ))}
               </select>
-            </label>
-            <label>
-              Chapter
-              <select value={chosenChapter} onChange={(event) => setChosenChapter(Number(event.target.value))}>
+            <label htmlFor={chapterId}>Chapter</label>
+            <select id={chapterId} value={chosenChapter} onChange={(event) => setChosenChapter(Number(event.target.value))}>
                 {verseNumbers(1, chapterTotal).map((number) => (
                   <option key={number} value={number}>
                     {number}
                   </option>
                 ))}
               </select>
-            </label>
             <button type="submit" className="primary">
               OK
             </button>

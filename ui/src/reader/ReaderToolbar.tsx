@@ -1,6 +1,6 @@
 // The toolbar: chapter steps and the passage popover, the edition picker, "Search within" in the
 // search view, and the input that goes to a passage or searches.
-import type { ReactNode } from "react";
+import { useId, type ReactNode } from "react";
 import { BOOKS, isOldTestament } from "../scripture/canon";
 import { pickerGroups } from "../scripture/editionPicker";
 import { navigate } from "./navigation";
@@ -21,6 +21,8 @@ export function ReaderToolbar({ reader }: { reader: ReaderWorkspaceState }): Rea
   const whollyNewTestament = ranges.every((range) => !isOldTestament(range.start.slice(0, 3)) && !isOldTestament(range.end.slice(0, 3)));
   const groups = pickerGroups({ inSearch, whollyNewTestament });
   const place = currentChapter(reader);
+  const editionId = useId();
+  const withinId = useId();
   return (
     <div className="reader-toolbar" role="toolbar" aria-label="Reading tools">
       <div className="toolbar-inner">
@@ -52,9 +54,11 @@ export function ReaderToolbar({ reader }: { reader: ReaderWorkspaceState }): Rea
             </button>
           </div>
         )}
-        <label className="edition-picker">
-          <span className="sr-only">Edition</span>
-          <select value={loaded.address.translation} onChange={(event) => reader.switchEdition(event.target.value)}>
+        <div className="edition-picker">
+          <label className="sr-only" htmlFor={editionId}>
+            Edition
+          </label>
+          <select id={editionId} value={loaded.address.translation} onChange={(event) => reader.switchEdition(event.target.value)}>
             {groups.map((group) => (
               <optgroup key={group.label} label={group.label}>
                 {group.options.map((option) => (
@@ -65,11 +69,11 @@ export function ReaderToolbar({ reader }: { reader: ReaderWorkspaceState }): Rea
               </optgroup>
             ))}
           </select>
-        </label>
+        </div>
         {inSearch && (
-          <label className="search-within">
-            Search within
-            <select value={loaded.address.book} onChange={(event) => reader.searchWithin(event.target.value)}>
+          <div className="search-within">
+            <label htmlFor={withinId}>Search within</label>
+            <select id={withinId} value={loaded.address.book} onChange={(event) => reader.searchWithin(event.target.value)}>
               <option value="">All 66 books</option>
               <option value="OT">Old Testament</option>
               <option value="NT">New Testament</option>
@@ -79,7 +83,7 @@ export function ReaderToolbar({ reader }: { reader: ReaderWorkspaceState }): Rea
                 </option>
               ))}
             </select>
-          </label>
+          </div>
         )}
         <form
           className="go-form"

@@ -28,7 +28,7 @@ function ViewBody({ reader }: { reader: ReaderWorkspaceState }): ReactNode {
     case "research":
       return <UnavailableView title="Greek source research" message="The Greek source research workspace is not available in this build yet." />;
     case "sources":
-      return <SourcesView editionId={loaded.address.translation} />;
+      return <SourcesView />;
     case "search":
       return loaded.error ? null : (
         <SearchView editionId={loaded.address.translation} query={loaded.address.q} filter={loaded.address.book} result={loaded.searchResult} />

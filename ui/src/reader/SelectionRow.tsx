@@ -1,5 +1,5 @@
 // The selection row: study packet, the selected passage, the verse picker, clearing and copying.
-import { useState, type ReactNode } from "react";
+import { useId, useState, type ReactNode } from "react";
 import { bookByCode } from "../scripture/canon";
 import { findEdition } from "../scripture/catalog";
 import { displayPassage, parseReference, type ReferenceRange } from "../scripture/references";
@@ -34,6 +34,8 @@ function VersePicker({ ranges, selectionAsked, onApply }: Pick<SelectionRowProps
       verseCount,
     );
   const [pick, setPick] = useState<VersePick>(initial);
+  const fromId = useId();
+  const throughId = useId();
   return (
     <Popover
       className="verse-picker"
@@ -49,22 +51,18 @@ function VersePicker({ ranges, selectionAsked, onApply }: Pick<SelectionRowProps
           }}
         >
           <h2 className="popover-title">{`Select verses in ${start.book.name} ${start.chapter}`}</h2>
-          <label>
-            From verse
-            <select value={pick.from} onChange={(event) => setPick(chooseFrom(pick, Number(event.target.value)))}>
+          <label htmlFor={fromId}>From verse</label>
+          <select id={fromId} value={pick.from} onChange={(event) => setPick(chooseFrom(pick, Number(event.target.value)))}>
               {verseNumbers(1, verseCount).map((verse) => (
                 <option key={verse}>{verse}</option>
               ))}
             </select>
-          </label>
-          <label>
-            Through verse
-            <select value={pick.through} onChange={(event) => setPick(chooseThrough(pick, Number(event.target.value)))}>
+          <label htmlFor={throughId}>Through verse</label>
+          <select id={throughId} value={pick.through} onChange={(event) => setPick(chooseThrough(pick, Number(event.target.value)))}>
               {verseNumbers(pick.from, verseCount).map((verse) => (
                 <option key={verse}>{verse}</option>
               ))}
             </select>
-          </label>
           <div className="form-actions">
             <button type="submit" className="primary">
               Apply selection

@@ -1,10 +1,7 @@
 // The Sources & Editions page inside the workspace.
 import type { ReactNode } from "react";
+import { SourcesPage } from "../scripture/SourcesPage";
 
-export function SourcesView({ editionId }: { editionId: string }): ReactNode {
-  return (
-    <section className="sources-view" aria-label="Sources & Editions" data-edition={editionId}>
-      <p className="eyebrow">SOURCES &amp; EDITIONS</p>
-    </section>
-  );
+export function SourcesView(): ReactNode {
+  return <SourcesPage />;
 }

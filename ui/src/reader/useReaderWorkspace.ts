@@ -17,12 +17,15 @@ import {
   writePreference,
   type RecentEntry,
 } from "../shell/storage";
+import { isOldTestament } from "../scripture/canon";
 import { editionRecord, oldTestamentRecord, type Edition } from "../scripture/catalog";
 import type { ChapterFile } from "../scripture/chapterData";
+import { isChapterPackaged } from "../scripture/editionAvailability";
 import { editionProvider } from "../scripture/editionProviders";
 import { editionSwitchAddress, type ReaderView as SwitchView } from "../scripture/editionSwitch";
 import { formatReference, joinedText, parseReference, quotation, readerAddress, type ReferenceRange } from "../scripture/references";
 import { isScriptureError } from "../scripture/scriptureError";
+import { NOT_INSTALLED_EDITION } from "../scripture/SourcesPage";
 import type { SearchPage } from "../scripture/textSearch";
 import { chapterStepAddress, chapterSteps, type ChapterSteps } from "./chapterSteps";
 import type { UnitsState } from "./chapterModel";
@@ -247,6 +250,12 @@ export function useReaderWorkspace() {
       }
       setLoaded({ ...base, edition, plan });
       const first = parseReference(plan.ranges[0]!.start);
+      // An edition this build does not hold says so; a Greek edition's Old Testament gets the provider's refusal.
+      const hasRelease = !isOldTestament(first.book.code) || oldTestamentRecord(edition.editionId) !== undefined;
+      if (hasRelease && !isChapterPackaged(edition.editionId, first.book.code, first.chapter)) {
+        finish({ error: NOT_INSTALLED_EDITION });
+        return;
+      }
       const chapters = plan.selectionAsked
         ? provider.getReadingChapters(plan.ranges)
         : provider.getChapter(first.book.code, first.chapter).then((chapter) => [chapter]);
@@ -480,8 +489,11 @@ function focusAfterLoad(region: HTMLElement | null): void {
   region?.focus({ preventScroll: true });
 }
 
+// Brings the element to the vertical centre of the window (computed, so scroll margins do not shift it).
 function centreSelection(start: string | null): void {
   const target = (start && document.getElementById(start)) || document.querySelector("[data-selected='true']");
-  target?.scrollIntoView({ block: "center" });
+  if (!target) return;
+  const box = target.getBoundingClientRect();
+  window.scrollTo(0, window.scrollY + box.top + box.height / 2 - window.innerHeight / 2);
 }
 
