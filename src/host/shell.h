@@ -26,11 +26,12 @@ struct SchemeAnswer {
   std::string body;
 };
 
-// What the shell asks of the application, on the UI thread.
+// What the shell asks of the application, on the UI thread except answer_request().
 class ShellClient {
  public:
   virtual ~ShellClient() = default;
-  // A request of the app's origin, by its path (query and fragment may follow).
+  // A request of the app's origin, by its path. Called on the shell's request threads, several at
+  // once: it must be thread-safe.
   virtual SchemeAnswer answer_request(std::string_view path) = 0;
   // One bridge message from a page of the app's origin; `reply` takes the reply text once, on the
   // UI thread.

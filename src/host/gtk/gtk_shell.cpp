@@ -68,7 +68,8 @@ class GtkShell final : public Shell {
   GtkShell(const ShellSettings& settings, ShellClient& client)
       : client_(client),
         origin_(std::string(settings.app_scheme) + "://" + std::string(settings.app_host)),
-        host_(settings.app_host) {
+        host_(settings.app_host),
+        request_pool_(g_thread_pool_new(&GtkShell::answer_on_worker, this, kRequestThreads, FALSE, nullptr)) {
     build_web_context(settings);
     build_content_manager(settings);
     build_view();
@@ -77,6 +78,7 @@ class GtkShell final : public Shell {
 
   ~GtkShell() override {
     *alive_ = false;
+    g_thread_pool_free(request_pool_, TRUE, TRUE);
     if (window_ != nullptr) gtk_widget_destroy(window_);
     g_signal_handlers_disconnect_by_data(content_manager_.get(), this);
   }
@@ -211,6 +213,8 @@ class GtkShell final : public Shell {
     return uri != nullptr && is_app_url(uri, origin_);
   }
 
+  // Requests are answered on a small pool of threads (decompressing a large file must not stall
+  // the window) and finished on the UI thread, where WebKit objects live.
   static void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
     auto* self = static_cast<GtkShell*>(data);
     GUri* uri = g_uri_parse(webkit_uri_scheme_request_get_uri(request), G_URI_FLAGS_ENCODED, nullptr);
@@ -222,8 +226,41 @@ class GtkShell final : public Shell {
       g_error_free(error);
       return;
     }
+    auto* pending = new PendingRequest{WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)),
+                                       webkit_uri_scheme_request_get_path(request)};
+    g_thread_pool_push(self->request_pool_, pending, nullptr);
+  }
 
-    SchemeAnswer answer = self->client_.answer_request(webkit_uri_scheme_request_get_path(request));
+  struct PendingRequest {
+    WebKitURISchemeRequest* request;  // a reference, released once finished
+    std::string path;
+  };
+
+  static void answer_on_worker(gpointer pending_data, gpointer data) {
+    auto* self = static_cast<GtkShell*>(data);
+    std::unique_ptr<PendingRequest> pending(static_cast<PendingRequest*>(pending_data));
+    struct Answered {
+      WebKitURISchemeRequest* request;
+      SchemeAnswer answer;
+      std::string origin;
+    };
+    auto* answered = new Answered{pending->request, self->client_.answer_request(pending->path), self->origin_};
+    g_main_context_invoke_full(
+        nullptr, G_PRIORITY_DEFAULT,
+        [](gpointer done) -> gboolean {
+          auto* a = static_cast<Answered*>(done);
+          finish_request(a->request, std::move(a->answer), a->origin);
+          return G_SOURCE_REMOVE;
+        },
+        answered,
+        [](gpointer done) {
+          auto* a = static_cast<Answered*>(done);
+          g_object_unref(a->request);
+          delete a;
+        });
+  }
+
+  static void finish_request(WebKitURISchemeRequest* request, SchemeAnswer answer, const std::string& origin) {
     auto* body = new std::string(std::move(answer.body));
     GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
                                                [](gpointer owned) { delete static_cast<std::string*>(owned); },
@@ -238,7 +275,7 @@ class GtkShell final : public Shell {
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
     soup_message_headers_replace(headers, "Content-Type", answer.content_type.c_str());
     // WebKit checks module scripts, workers and fetches of a custom scheme as cross-origin requests.
-    soup_message_headers_replace(headers, "Access-Control-Allow-Origin", self->origin_.c_str());
+    soup_message_headers_replace(headers, "Access-Control-Allow-Origin", origin.c_str());
     for (const auto& [name, value] : answer.headers) {
       soup_message_headers_append(headers, name.c_str(), value.c_str());
     }
@@ -302,9 +339,12 @@ class GtkShell final : public Shell {
     self->quit();
   }
 
+  static constexpr int kRequestThreads = 2;
+
   ShellClient& client_;
   std::string origin_;
   std::string host_;
+  GThreadPool* request_pool_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   GObjectPtr<WebKitWebContext> context_;
   GObjectPtr<WebKitUserContentManager> content_manager_;
