@@ -90,14 +90,20 @@ square_colours() {
   convert "$1" -alpha off -depth 8 -format "$format" info:
 }
 
-# Waits (at most 60 s) until the last square is painted, then compares every square.
+# Waits (at most 60 s) until the last square is painted, then compares every square. The window is
+# looked up again on each try: a restart replaces it. Sets `wid` to the window last seen.
 fixture_reports() {
-  local wid=$1 shot=$2 storage=$3 colours="" expected="" names name
+  local pid=$1 shot=$2 storage=$3 restart=$4 colours="" expected="" names name
   mapfile -t names < <(grep -v '^#' "$here/checks.txt")
   for name in "${names[@]}"; do
-    if [ "$name" = storage ]; then expected+="$storage "; else expected+="$PASS "; fi
+    case $name in
+      storage) expected+="$storage " ;;
+      restart) expected+="$restart " ;;
+      *) expected+="$PASS " ;;
+    esac
   done
   for _ in $(seq 120); do
+    wid=$(window_of "$pid") || return 1
     import -window "$wid" "$shot" 2>/dev/null && colours=$(square_colours "$shot")
     [ "$(echo "$colours" | awk '{ print $NF }')" = "$PASS" ] && break
     sleep 0.5
@@ -146,15 +152,19 @@ else
   cat "$work/app.log"
 fi
 
-# The fixture build, twice on the same profile: its page reports the bridge, the scheme, the
-# navigation rules and, on the second run, local storage kept from the first.
-for run in 1 2; do
-  storage=$([ "$run" = 1 ] && echo "$FIRST" || echo "$PASS")
+# The fixture build, three times on the same profile: its page reports the bridge, the scheme, the
+# navigation rules, local storage kept from the run before and, on the third start, a restart
+# through the bridge (the page asks for it once and reports from the restarted program).
+for run in 1 2 3; do
+  case $run in
+    1) storage=$FIRST restart=$FIRST label="IPC refused and allowed calls, scheme, navigation" ;;
+    2) storage=$PASS restart=$FIRST label="local storage kept from run 1" ;;
+    3) storage=$PASS restart=$PASS label="\"plugin:process|restart\" starts the program again" ;;
+  esac
   "$fixture" >"$work/fixture-$run.log" 2>&1 &
   fixture_pid=$!
-  if wid=$(window_of "$fixture_pid"); then
-    check "fixture run $run: IPC refused and allowed calls, scheme, navigation, storage" \
-      fixture_reports "$wid" "$shots/fixture-$run.png" "$storage"
+  if window_of "$fixture_pid" >/dev/null; then
+    check "fixture run $run: $label" fixture_reports "$fixture_pid" "$shots/fixture-$run.png" "$storage" "$restart"
     check "fixture run $run: closes" closes_cleanly "$fixture_pid" "$wid"
   else
     check "fixture run $run: window appears" false

@@ -327,7 +327,9 @@ class GtkShell final : public Shell {
     return TRUE;
   }
 
+  // A crashed page is loaded again; one ended on purpose (the view is going away) is left alone.
   static void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
+    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
     std::fprintf(stderr, "orlenta: the web content process ended (reason %d); reloading\n", static_cast<int>(reason));
     webkit_web_view_reload(view);
   }
