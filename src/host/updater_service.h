@@ -1,8 +1,7 @@
 // The seam between the bridge and the update flow. The updater is a Service named "updater" with
 // the commands "check", "download", "install" and "download_and_install"; the update flow (network,
-// signature, installation) lives in src/host/updater/ and provides its own make function with these
-// dependencies. Until it is linked into the program, make_unavailable_updater_service() stands in:
-// the commands are registered and permitted, and each answers kUpdatesUnavailable.
+// signature, installation) lives in src/host/updater/ and is built from these dependencies
+// (host/updater/updater_service.h).
 #pragma once
 
 #include <array>
@@ -18,7 +17,6 @@ namespace orlenta::host {
 inline constexpr std::string_view kUpdaterServiceName = "updater";
 inline constexpr std::array<std::string_view, 4> kUpdaterCommands{"check", "download", "install",
                                                                   "download_and_install"};
-inline constexpr std::string_view kUpdatesUnavailable = "Updates are not available in this build.";
 
 // What an updater service is built with. All references outlive the service. Pending updates and
 // downloaded bytes are handed to the page as handles of `resources` ("rid"), which the page releases
@@ -28,7 +26,5 @@ struct UpdaterDependencies {
   std::string_view current_version;
   ResourceTable& resources;
 };
-
-std::unique_ptr<Service> make_unavailable_updater_service();
 
 }  // namespace orlenta::host

@@ -12,7 +12,8 @@
 #include "host/services/opener_service.h"
 #include "host/services/process_service.h"
 #include "host/stack_thread.h"
-#include "host/updater_service.h"
+#include "host/updater/updater_service.h"
+#include "main/config.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ int main(int, char** argv) {
   // 2. The services, in this order; the opener with its click interception on.
   builder.add_service(host::make_opener_service(builder.url_launcher(), {.intercept_clicks = true}));
   builder.add_service(host::make_process_service(builder.process_control()));
-  builder.add_service(host::make_unavailable_updater_service());
+  builder.add_service(host::make_updater_service(
+      {config::updater_settings(), config::kVersion, builder.resources()}));
 
   // 3. and 4. The generated application context, built on its own 8 MiB thread.
   std::optional<content::Result<host::AppContext>> context;

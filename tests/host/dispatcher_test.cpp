@@ -10,7 +10,6 @@
 #include "host/services/opener_service.h"
 #include "host/services/process_service.h"
 #include "host/services/resources_service.h"
-#include "host/updater_service.h"
 #include "main/config.h"
 
 namespace orlenta::host {
@@ -169,15 +168,6 @@ TEST_F(DispatcherTest, CloseReleasesAHandleOnce) {
   for (const json& bad : {json("1"), json(-1), json(1.5), json(4294967296ULL), json()}) {
     EXPECT_EQ(call("plugin:resources|close", {{"rid", bad}})["error"], "The argument rid must be a resource id.")
         << bad.dump();
-  }
-}
-
-TEST_F(DispatcherTest, UpdaterCommandsArePermittedButNotAvailableYet) {
-  dispatcher_.add(make_unavailable_updater_service());
-  for (std::string_view command : kUpdaterCommands) {
-    const json reply = call("plugin:updater|" + std::string(command), {{"rid", 1}});
-    EXPECT_EQ(reply["ok"], false);
-    EXPECT_EQ(reply["error"], kUpdatesUnavailable);
   }
 }
 
