@@ -2,7 +2,7 @@
 import type { BrowserContext, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { closeAll, launchBrowser, openPage, serveFixture, type ContentServer } from "./harness";
-import { fixtureChapter, readerFixtureTree, readerSettled, seedStorage } from "./fixtures/reader/pages";
+import { fixtureChapter, focusOn, readerFixtureTree, readerSettled, seedStorage } from "./fixtures/reader/pages";
 
 let server: ContentServer;
 let browser: BrowserContext;
@@ -50,11 +50,11 @@ describe("reading a chapter", () => {
     const selected = await page.locator("sup.verse-number[data-selected='true'] a").allTextContents();
     expect(selected).toEqual(["16", "17", "18"]);
     expect(await page.locator(".selected-passage").textContent()).toBe("Selected: John 3:16–18");
-    const offCentre = await page.evaluate(() => {
+    // Verse 16 comes to the vertical centre once the page has settled.
+    await page.waitForFunction(() => {
       const box = document.getElementById("JHN.3.16")!.getBoundingClientRect();
-      return Math.abs(box.top + box.height / 2 - window.innerHeight / 2);
+      return Math.abs(box.top + box.height / 2 - window.innerHeight / 2) < 2;
     });
-    expect(offCentre).toBeLessThan(40);
     const [recent] = await readJson(page, "orlnt-recent-passages");
     expect(recent).toMatchObject({ url: "/read/JHN/3?verses=16-18", label: "John 3:16–18", detail: "Berean Standard Bible" });
     await page.close();
@@ -95,7 +95,7 @@ describe("reading a chapter", () => {
     expect(await pathAndQuery(page)).toBe("/read/MAL/4?translation=BSB");
     expect(await page.locator("h1.chapter-title").textContent()).toBe("Malachi 4");
     expect(await page.locator(".disclosure-line").textContent()).toBe("Old Testament English reading.");
-    expect(await page.evaluate(() => document.activeElement?.id)).toBe("reading");
+    await focusOn(page, "reading");
     await page.getByRole("button", { name: "Malachi 4 ⌄" }).click();
     await page.getByLabel("Book", { exact: true }).selectOption("JHN");
     expect(await page.getByLabel("Chapter", { exact: true }).inputValue()).toBe("1");
@@ -272,7 +272,7 @@ describe("selection and study tools", () => {
     await page.getByRole("button", { name: "Close study" }).click();
     await readerSettled(page);
     expect(await pathAndQuery(page)).toBe("/read/JHN/3?translation=BSB");
-    expect(await page.evaluate(() => document.activeElement?.id)).toBe("open-greek");
+    await focusOn(page, "open-greek");
     await page.close();
   });
 });

@@ -1,9 +1,8 @@
 // The text of a chapter: blocks by role and marker, verse numbers with their links and markers,
 // note calls, and text runs carrying the markings the selection and synchronisation read.
 import type { ReactNode } from "react";
-import { NoteContent, type NotePart } from "../shell/NoteContent";
 import type { BlockModel, RunModel } from "./chapterModel";
-import { Popover } from "./Popover";
+import { NoteCall } from "./NoteCall";
 import { ReaderLink } from "./ReaderLink";
 import type { ReviewedUnitRef } from "./reviewedUnit";
 import { unitMarkerLabel } from "./reviewedUnit";
@@ -37,30 +36,7 @@ function Run({ run, editionId, onOpenUnit }: { run: RunModel; editionId: string;
         </sup>
       );
     case "note":
-      if (run.note === null) {
-        return (
-          <span className="note-call unavailable" role="img" aria-label={`${editionId} publisher note unavailable`} title={`${editionId} publisher note unavailable`}>
-            †
-          </span>
-        );
-      }
-      return (
-        <Popover
-          className="note-call"
-          triggerId={run.callId}
-          label="†"
-          ariaLabel={`${editionId} publisher note`}
-          title={`${editionId} publisher note`}
-          panelClassName="note-popover"
-          panelLabel={`${editionId} publisher note`}
-        >
-          {() => (
-            <p>
-              <NoteContent note={run.note!.original as NotePart} />
-            </p>
-          )}
-        </Popover>
-      );
+      return <NoteCall callId={run.callId} note={run.note} editionId={editionId} />;
     case "text":
       return (
         <span
@@ -95,17 +71,34 @@ function Block({ block, editionId, onOpenUnit }: { block: BlockModel; editionId:
         </p>
       );
     case "alternative":
-      return (
-        <aside className={`edition-alternative m-${block.marker}`}>
-          <p className="alternative-heading">Edition’s appended alternative</p>
-          <p>{runs}</p>
-        </aside>
-      );
+      return SECTION_HEADINGS.has(block.marker) ? <h3 className={`alternative-title m-${block.marker}`}>{runs}</h3> : <p className={`m-${block.marker}`}>{runs}</p>;
     case "paragraph":
       return <p className={`${block.title ? "scripture-title " : ""}m-${block.marker}`}>{runs}</p>;
   }
 }
 
+// Consecutive alternative blocks share one box under one heading.
+function groupBlocks(blocks: readonly BlockModel[]): (BlockModel | BlockModel[])[] {
+  const groups: (BlockModel | BlockModel[])[] = [];
+  for (const block of blocks) {
+    const last = groups.at(-1);
+    if (block.kind === "alternative" && Array.isArray(last)) last.push(block);
+    else groups.push(block.kind === "alternative" ? [block] : block);
+  }
+  return groups;
+}
+
 export function ChapterText({ blocks, editionId, onOpenUnit }: ChapterTextProps): ReactNode {
-  return blocks.map((block, index) => <Block key={index} block={block} editionId={editionId} onOpenUnit={onOpenUnit} />);
+  return groupBlocks(blocks).map((group, index) =>
+    Array.isArray(group) ? (
+      <aside key={index} className="edition-alternative">
+        <p className="alternative-heading">Edition’s appended alternative</p>
+        {group.map((block, blockIndex) => (
+          <Block key={blockIndex} block={block} editionId={editionId} onOpenUnit={onOpenUnit} />
+        ))}
+      </aside>
+    ) : (
+      <Block key={index} block={group} editionId={editionId} onOpenUnit={onOpenUnit} />
+    ),
+  );
 }

@@ -1,6 +1,7 @@
 // A button that opens a small panel beside it; Escape or a press outside closes it and focus
 // returns to the button.
-import { useEffect, useId, useRef, useState, type ReactNode } from "react";
+import { useCallback, useId, useRef, useState, type ReactNode } from "react";
+import { useDismiss } from "./useDismiss";
 
 export interface PopoverProps {
   label: ReactNode;
@@ -23,29 +24,12 @@ export function Popover({ label, triggerId, ariaLabel, title, className, panelCl
   const buttonRef = useRef<HTMLButtonElement>(null);
   const panelId = useId();
 
-  const close = () => {
+  const dismiss = useCallback((returnFocus: boolean) => {
     setOpen(false);
-    buttonRef.current?.focus();
-  };
-
-  useEffect(() => {
-    if (!open) return;
-    const onPointerDown = (event: PointerEvent) => {
-      if (!rootRef.current?.contains(event.target as Node)) setOpen(false);
-    };
-    const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key === "Escape") {
-        setOpen(false);
-        buttonRef.current?.focus();
-      }
-    };
-    document.addEventListener("pointerdown", onPointerDown);
-    document.addEventListener("keydown", onKeyDown);
-    return () => {
-      document.removeEventListener("pointerdown", onPointerDown);
-      document.removeEventListener("keydown", onKeyDown);
-    };
-  }, [open]);
+    if (returnFocus) buttonRef.current?.focus();
+  }, []);
+  const close = () => dismiss(true);
+  useDismiss(open, rootRef, dismiss);
 
   return (
     <div className={`popover ${className ?? ""}`} ref={rootRef}>

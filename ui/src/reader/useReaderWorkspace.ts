@@ -430,6 +430,25 @@ export function useReaderWorkspace() {
     navigate(editionSwitchAddress(view, target));
   };
 
+  // The selection popup's choice: the address changes in place and the chapters stay drawn.
+  const select = (chosen: readonly ReferenceRange[]) => {
+    if (!edition || chosen.length === 0) return;
+    const address = readerAddress(chosen, edition.editionId);
+    const { pathname, search } = currentLocation();
+    if (pathname + search !== address) window.history.pushState(null, "", address);
+    if (loaded.address.panel !== null) {
+      removePreference(SESSION_KEYS.studyOrigin, "session");
+      removePreference(SESSION_KEYS.studyTrail, "session");
+    }
+    const next = currentLocation();
+    const nextAddress = parseReaderAddress(next.pathname, next.search);
+    const plan = readingPlan(nextAddress, next.search);
+    setLoaded((current) => ({ ...current, pathname: next.pathname, search: next.search, address: nextAddress, plan }));
+    setCopyStatus("");
+    setRecent(pushEntry(LOCAL_KEYS.recentPassages, { url: plan.recentUrl, label: plan.label, detail: edition.name }));
+    savePosition();
+  };
+
   const searchWithin = (book: string) => navigate(searchAddress(loaded.address.q, editionId, book, 1));
 
   return {
@@ -459,6 +478,7 @@ export function useReaderWorkspace() {
     copySelection,
     switchEdition,
     searchWithin,
+    select,
     regionRef,
   };
 }
