@@ -51,7 +51,10 @@ class [[nodiscard]] Result {
   T* operator->() { return &value(); }
 
   // The error; an ok Status when a value is held.
-  Status status() const { return ok() ? Status::ok() : std::get<Status>(state_); }
+  const Status& status() const {
+    static const Status kOk;
+    return ok() ? kOk : std::get<Status>(state_);
+  }
 
  private:
   std::variant<T, Status> state_;

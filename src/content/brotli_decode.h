@@ -1,0 +1,15 @@
+// Brotli (RFC 7932) decoding of one stored blob whose decompressed size is known.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "content/status.h"
+
+namespace orlenta::content {
+
+// Allocates exactly `raw_length` bytes; fails unless the stream decodes to exactly that many.
+Result<std::string> brotli_decode(std::span<const std::byte> blob, std::size_t raw_length);
+
+}  // namespace orlenta::content

@@ -1,0 +1,176 @@
+// orlenta-serve over real loopback sockets: the address line, methods, HEAD, malformed requests
+// and many connections at once.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "test_tree.h"
+
+namespace orlenta::content {
+namespace {
+
+using testing::TempDir;
+using testing::write_file;
+
+const std::string kStart = "<!doctype html><title>start</title>";
+const std::string kChapter = R"({"chapter":1})";
+
+// orlenta-serve as a child process; stopped with SIGTERM.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const std::string& pack) {
+    int out[2];
+    if (::pipe(out) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(out[1], STDOUT_FILENO);
+      ::close(out[0]);
+      ::close(out[1]);
+      ::execl(ORLENTA_SERVE_EXE, ORLENTA_SERVE_EXE, "--pack", pack.c_str(), "--port", "0",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string line;
+    char c;
+    while (::read(out[0], &c, 1) == 1 && c != '\n') line.push_back(c);
+    ::close(out[0]);
+    first_line_ = line;
+    std::smatch match;
+    if (std::regex_match(line, match, std::regex(R"(http://127\.0\.0\.1:(\d+)/)"))) {
+      port_ = static_cast<std::uint16_t>(std::stoi(match[1]));
+    }
+  }
+  ~ServerProcess() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  int stop() {
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::uint16_t port() const { return port_; }
+  const std::string& first_line() const { return first_line_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::uint16_t port_ = 0;
+  std::string first_line_;
+};
+
+// Sends `request` raw and returns everything the server answers until it closes.
+std::string send_raw(std::uint16_t port, const std::string& request) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    ::close(fd);
+    return "connect failed";
+  }
+  ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string reply;
+  char buffer[4096];
+  for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, n);
+  ::close(fd);
+  return reply;
+}
+
+std::string get(std::uint16_t port, const std::string& method, const std::string& path) {
+  return send_raw(port, method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+}
+
+class OrlentaServe : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    write_file(dir_ / "interface/index.html", kStart);
+    write_file(dir_ / "content/corpus/r-v1/JHN/1.json", kChapter);
+    ASSERT_TRUE(testing::pack_and_open(dir_.path()));
+    server_ = std::make_unique<ServerProcess>((dir_ / "out/orlenta.orlpack").string());
+    ASSERT_NE(server_->port(), 0) << "first line was: " << server_->first_line();
+  }
+
+  TempDir dir_;
+  std::unique_ptr<ServerProcess> server_;
+};
+
+TEST_F(OrlentaServe, AnswersGetAndHeadThroughServe) {
+  const std::string page = get(server_->port(), "GET", "/read/GEN/1?translation=BSB");
+  EXPECT_TRUE(page.starts_with("HTTP/1.1 200")) << page;
+  EXPECT_NE(page.find("Content-Security-Policy: default-src 'self'"), std::string::npos);
+  EXPECT_TRUE(page.ends_with(kStart));
+
+  const std::string chapter = get(server_->port(), "GET", "/corpus/r-v1/JHN/1.json");
+  EXPECT_NE(chapter.find("Content-Type: application/json\r\n"), std::string::npos) << chapter;
+  EXPECT_TRUE(chapter.ends_with(kChapter));
+  EXPECT_EQ(chapter.find("Content-Security-Policy"), std::string::npos);
+
+  const std::string head = get(server_->port(), "HEAD", "/corpus/r-v1/JHN/1.json");
+  EXPECT_TRUE(head.starts_with("HTTP/1.1 200")) << head;
+  EXPECT_NE(head.find("Content-Length: " + std::to_string(kChapter.size())), std::string::npos);
+  EXPECT_TRUE(head.ends_with("\r\n\r\n")) << head;
+}
+
+TEST_F(OrlentaServe, RefusesOtherMethodsAndMalformedRequestsAndKeepsServing) {
+  for (const char* method : {"POST", "PUT", "DELETE", "OPTIONS"}) {
+    const std::string reply = get(server_->port(), method, "/index.html");
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 405")) << method << ": " << reply;
+    EXPECT_NE(reply.find("Allow: GET, HEAD"), std::string::npos);
+  }
+  for (const std::string& bad : {std::string("GET /\r\n\r\n"),
+                                 std::string("GET / HTTP/1.1\r\nNo colon here\r\n\r\n"),
+                                 std::string("GET / HTTP/1.1\r\n\r\n")}) {
+    const std::string reply = send_raw(server_->port(), bad);
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 400") || reply.starts_with("HTTP/1.0 400"))
+        << bad << " → " << reply;
+  }
+  // A request line without a single space is not HTTP at all: the server drops the connection.
+  EXPECT_EQ(send_raw(server_->port(), "GARBAGE\r\n\r\n"), "");
+  EXPECT_TRUE(get(server_->port(), "GET", "/").starts_with("HTTP/1.1 200"));
+}
+
+TEST_F(OrlentaServe, ServesManyConnectionsAtOnce) {
+  constexpr int kClients = 64, kRequestsEach = 10;
+  std::vector<int> ok(kClients, 0);
+  std::vector<std::thread> clients;
+  for (int c = 0; c < kClients; ++c) {
+    clients.emplace_back([&, c] {
+      for (int r = 0; r < kRequestsEach; ++r) {
+        if (get(server_->port(), "GET", "/corpus/r-v1/JHN/1.json").ends_with(kChapter)) ++ok[c];
+      }
+    });
+  }
+  for (auto& client : clients) client.join();
+  for (int c = 0; c < kClients; ++c) EXPECT_EQ(ok[c], kRequestsEach) << "client " << c;
+}
+
+TEST_F(OrlentaServe, StopsCleanlyOnTerm) { EXPECT_EQ(server_->stop(), 0); }
+
+TEST(OrlentaServeCommand, FailsCleanlyOnAMissingOrForeignTable) {
+  TempDir dir;
+  write_file(dir / "foreign.orlpack", "not a table at all");
+  for (const std::string& pack : {(dir / "missing.orlpack").string(), (dir / "foreign.orlpack").string()}) {
+    const std::string command = std::string(ORLENTA_SERVE_EXE) + " --pack '" + pack + "' --port 0 >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << pack;
+  }
+}
+
+}  // namespace
+}  // namespace orlenta::content
