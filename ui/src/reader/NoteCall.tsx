@@ -1,9 +1,10 @@
 // A publisher note call in the reading text: "†" opens the note's text beside it. It is an inline
 // link to the note's entry below, so the mark never wraps away from the word it follows.
-import { useCallback, useId, useLayoutEffect, useRef, useState, type ReactNode } from "react";
+import { useCallback, useId, useRef, useState, type ReactNode } from "react";
 import type { ChapterNote } from "../scripture/chapterData";
 import { NoteContent, type NotePart } from "../shell/NoteContent";
 import { useDismiss } from "./useDismiss";
+import { useKeepInView } from "./useKeepInView";
 
 export function NoteCall({ callId, note, editionId }: { callId: string; note: ChapterNote | null; editionId: string }): ReactNode {
   const [open, setOpen] = useState(false);
@@ -17,14 +18,7 @@ export function NoteCall({ callId, note, editionId }: { callId: string; note: Ch
   useDismiss(open, rootRef, dismiss);
   const panelRef = useRef<HTMLSpanElement>(null);
 
-  // Keep the open note inside the window: shift it left when it would run past the right edge.
-  useLayoutEffect(() => {
-    const panel = panelRef.current;
-    if (!open || !panel) return;
-    const box = panel.getBoundingClientRect();
-    const overflow = box.right - (document.documentElement.clientWidth - 12);
-    if (overflow > 0) panel.style.left = `${-Math.min(overflow, Math.max(0, box.left - 12))}px`;
-  }, [open]);
+  useKeepInView(open, panelRef);
 
   if (note === null) {
     const label = `${editionId} publisher note unavailable`;

@@ -2,6 +2,7 @@
 // returns to the button.
 import { useCallback, useId, useRef, useState, type ReactNode } from "react";
 import { useDismiss } from "./useDismiss";
+import { useKeepInView } from "./useKeepInView";
 
 export interface PopoverProps {
   label: ReactNode;
@@ -30,6 +31,8 @@ export function Popover({ label, triggerId, ariaLabel, title, className, panelCl
   }, []);
   const close = () => dismiss(true);
   useDismiss(open, rootRef, dismiss);
+  const panelRef = useRef<HTMLDivElement>(null);
+  useKeepInView(open, panelRef);
 
   return (
     <div className={`popover ${className ?? ""}`} ref={rootRef}>
@@ -50,7 +53,7 @@ export function Popover({ label, triggerId, ariaLabel, title, className, panelCl
         {label}
       </button>
       {open && (
-        <div id={panelId} className={`popover-panel ${panelClassName ?? ""}`} role="group" aria-label={panelLabel}>
+        <div ref={panelRef} id={panelId} className={`popover-panel ${panelClassName ?? ""}`} role="group" aria-label={panelLabel}>
           {children(close)}
         </div>
       )}
