@@ -178,10 +178,12 @@ describe("outside links", () => {
     await addLink(page, "https://example.org/page");
     await page.click("#probe");
     expect(page.url()).toBe(server.url("/"));
-    expect(await recorded(page)).toEqual({
-      opened: [],
-      invoked: [["plugin:opener|open_url", { url: "https://example.org/page" }]],
-    });
+    const { opened, invoked } = await recorded(page);
+    expect(opened).toEqual([]);
+    // The update notice talks to the host as well; only the opener matters here.
+    expect(invoked.filter(([command]) => command === "plugin:opener|open_url")).toEqual([
+      ["plugin:opener|open_url", { url: "https://example.org/page" }],
+    ]);
   });
 
   test("a failing host opener shows the alert and the page stays", async () => {
