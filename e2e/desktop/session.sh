@@ -45,6 +45,8 @@ size_of() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } EN
 
 size_is() { [ "$(size_of "$1")" = "$2" ]; }
 
+has_icon() { xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (48 x 48)'; }
+
 minimum_declared() { xprop -id "$1" WM_NORMAL_HINTS | grep -q 'program specified minimum size: 360 by 600'; }
 
 # Asks for 200 x 300 and 300 x 900; the window must keep at least 360 x 600 (polled for 5 s).
@@ -144,6 +146,7 @@ if wid=$(window_of "$app_pid"); then
   check "window titled \"Orlenta\"" title_is "$wid"
   check "window opens at 1280 x 900" size_is "$wid" 1280x900
   check "minimum size 360 x 600 declared" minimum_declared "$wid"
+  check "application icon set" has_icon "$wid"
   check "start document painted (background #$BACKGROUND)" painted_background "$wid" "$shots/program.png"
   check "resizing below 360 x 600 refused" resize_below_minimum_refused "$wid"
   check "closing the window ends the program" closes_cleanly "$app_pid" "$wid"

@@ -10,7 +10,8 @@ namespace orlenta::host {
 enum class NavigationTarget { main_frame, new_window };
 enum class NavigationVerdict { allow, open_outside, block };
 
-// True when `url` is on `app_origin` ("scheme://host", compared without regard to letter case).
+// True when `url` is on `app_origin` ("scheme://host", compared without regard to letter case),
+// including a blob: address of that origin.
 bool is_app_url(std::string_view url, std::string_view app_origin);
 
 NavigationVerdict decide_navigation(std::string_view url, std::string_view app_origin, NavigationTarget target);

@@ -20,6 +20,8 @@ TEST(NavigationPolicy, AppOriginIsMatchedExactly) {
       {"orlenta://app:8080/", false},   {"orlenta://other/", false},
       {"https://app/", false},          {"orlenta:/app/", false},
       {"orlenta", false},               {"about:blank", false},
+      {"blob:orlenta://app/5f0c", true}, {"BLOB:orlenta://app/5f0c", true},
+      {"blob:https://example.org/5f0c", false}, {"blob:blob:orlenta://app/5f0c", false},
   };
   for (const Case& c : cases) EXPECT_EQ(is_app_url(c.url, kOrigin), c.inside) << c.url;
 }

@@ -27,13 +27,23 @@ std::string user_directory(const char* base, std::string_view identifier) {
   return result;
 }
 
+// The icon at several sizes, smallest first: the window system may take only as many as fit in one
+// request, and a 256-pixel image alone does not.
 void set_icon(GtkWindow* window, std::span<const std::byte> png) {
   GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type("png", nullptr));
   if (loader.get() == nullptr) return;
   const bool loaded =
       gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(png.data()), png.size(), nullptr) &&
       gdk_pixbuf_loader_close(loader.get(), nullptr);
-  if (loaded) gtk_window_set_icon(window, gdk_pixbuf_loader_get_pixbuf(loader.get()));
+  if (!loaded) return;
+  GdkPixbuf* icon = gdk_pixbuf_loader_get_pixbuf(loader.get());
+  GList* sizes = nullptr;
+  for (const int size : {16, 32, 48, 64, 128}) {
+    sizes = g_list_append(sizes, gdk_pixbuf_scale_simple(icon, size, size, GDK_INTERP_BILINEAR));
+  }
+  sizes = g_list_append(sizes, g_object_ref(icon));
+  gtk_window_set_icon_list(window, sizes);
+  g_list_free_full(sizes, g_object_unref);
 }
 
 // One call's way back to the page. Holds the reply and the script context it lives in until the
