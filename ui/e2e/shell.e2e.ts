@@ -142,6 +142,22 @@ test.each([
   expect(seen).toEqual(expected);
 });
 
+test("on a narrow window the masthead links sit under Menu, which Escape and a press outside close", async () => {
+  const narrow = await launchBrowser({ width: 360, height: 740 });
+  const { page } = await openPage(narrow);
+  await page.goto(server.url("/library"));
+  expect(await page.getByRole("navigation", { name: "Primary", exact: true }).isVisible()).toBe(false);
+  const menu = page.locator("details.compact-menu");
+  await page.getByText("Menu", { exact: true }).click();
+  expect(await menu.getByText("Sources & Editions").isVisible()).toBe(true);
+  await page.keyboard.press("Escape");
+  expect(await menu.evaluate((element) => (element as HTMLDetailsElement).open)).toBe(false);
+  expect(await page.evaluate(() => document.activeElement?.textContent)).toBe("Menu");
+  await page.getByText("Menu", { exact: true }).click();
+  await page.mouse.click(20, 600);
+  expect(await menu.evaluate((element) => (element as HTMLDetailsElement).open)).toBe(false);
+});
+
 describe("outside links", () => {
   test("a /downloads link of the app's origin opens the publisher's page and the app stays", async () => {
     const { page } = await openPage(browser);

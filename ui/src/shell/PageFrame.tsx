@@ -1,6 +1,6 @@
 // The page frame the top-level views share: skip link, masthead with the primary navigation (a
 // "Menu" disclosure on narrow windows), the focusable main region and the footer with the imprint.
-import type { MouseEvent, ReactNode, Ref } from "react";
+import { useEffect, useRef, type MouseEvent, type ReactNode, type Ref } from "react";
 import { AppLink } from "./AppLink";
 import { Imprint } from "./Imprint";
 import "./pageFrame.css";
@@ -53,9 +53,35 @@ function skipTo(event: MouseEvent<HTMLAnchorElement>, mainId: string): void {
   region.focus();
 }
 
+// The compact menu closes on a press outside it and on Escape (returning focus to "Menu").
+function useDismissibleMenu() {
+  const menuRef = useRef<HTMLDetailsElement>(null);
+  useEffect(() => {
+    const close = (event: Event): void => {
+      const menu = menuRef.current;
+      if (!menu?.open) return;
+      if (event instanceof KeyboardEvent) {
+        if (event.key !== "Escape") return;
+        menu.open = false;
+        menu.querySelector("summary")?.focus();
+      } else if (!(event.target instanceof Node && menu.contains(event.target))) {
+        menu.open = false;
+      }
+    };
+    document.addEventListener("pointerdown", close);
+    document.addEventListener("keydown", close);
+    return () => {
+      document.removeEventListener("pointerdown", close);
+      document.removeEventListener("keydown", close);
+    };
+  }, []);
+  return menuRef;
+}
+
 export function PageFrame(props: PageFrameProps): ReactNode {
   const { skipLabel, mainId, mainLabel, brandHref, navigation, footerNavigation, chromeHidden, mainRef, children } =
     props;
+  const menuRef = useDismissibleMenu();
   return (
     <div className={chromeHidden ? "page-frame chrome-hidden" : "page-frame"}>
       {!chromeHidden && (
@@ -72,7 +98,7 @@ export function PageFrame(props: PageFrameProps): ReactNode {
               <nav className="primary-nav" aria-label="Primary">
                 <FrameLinks links={navigation} />
               </nav>
-              <details className="compact-menu">
+              <details className="compact-menu" ref={menuRef}>
                 <summary>Menu</summary>
                 <div className="compact-menu-panel">
                   <p className="brand-line">{PRODUCT_LINE}</p>
