@@ -39,15 +39,15 @@ window_of() {
   return 1
 }
 
-title_is() { xprop -id "$1" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = "Orlenta"'; }
+title_is() { xprop -id "$1" _NET_WM_NAME | grep -cx '_NET_WM_NAME(UTF8_STRING) = "Orlenta"' >/dev/null; }
 
 size_of() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 
 size_is() { [ "$(size_of "$1")" = "$2" ]; }
 
-has_icon() { xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (48 x 48)'; }
+has_icon() { xprop -id "$1" _NET_WM_ICON | grep -c 'Icon (48 x 48)' >/dev/null; }
 
-minimum_declared() { xprop -id "$1" WM_NORMAL_HINTS | grep -q 'program specified minimum size: 360 by 600'; }
+minimum_declared() { xprop -id "$1" WM_NORMAL_HINTS | grep -c 'program specified minimum size: 360 by 600' >/dev/null; }
 
 # Asks for 200 x 300 and 300 x 900; the window must keep at least 360 x 600 (polled for 5 s).
 resize_below_minimum_refused() {
