@@ -6,8 +6,6 @@ import { useKeepInView } from "./useKeepInView";
 
 export interface PopoverProps {
   label: ReactNode;
-  /** Element identifier of the trigger button. */
-  triggerId?: string;
   /** Accessible name of the trigger when its text is a symbol. */
   ariaLabel?: string;
   title?: string;
@@ -19,7 +17,7 @@ export interface PopoverProps {
   children: (close: () => void) => ReactNode;
 }
 
-export function Popover({ label, triggerId, ariaLabel, title, className, panelClassName, panelLabel, onOpen, children }: PopoverProps): ReactNode {
+export function Popover({ label, ariaLabel, title, className, panelClassName, panelLabel, onOpen, children }: PopoverProps): ReactNode {
   const [open, setOpen] = useState(false);
   const rootRef = useRef<HTMLDivElement>(null);
   const buttonRef = useRef<HTMLButtonElement>(null);
@@ -38,7 +36,6 @@ export function Popover({ label, triggerId, ariaLabel, title, className, panelCl
     <div className={`popover ${className ?? ""}`} ref={rootRef}>
       <button
         ref={buttonRef}
-        id={triggerId}
         type="button"
         className="popover-trigger"
         aria-expanded={open}

@@ -14,6 +14,14 @@ function currentChapter(reader: ReaderWorkspaceState): { book: string; chapter: 
   return { book, chapter: Number(chapter) };
 }
 
+function StepButton({ label, symbol, address }: { label: string; symbol: string; address: string | null }): ReactNode {
+  return (
+    <button type="button" className="step" aria-label={label} title={label} disabled={address === null} onClick={() => address && navigate(address)}>
+      {symbol}
+    </button>
+  );
+}
+
 export function ReaderToolbar({ reader }: { reader: ReaderWorkspaceState }): ReactNode {
   const { loaded, steps } = reader;
   const inSearch = loaded.view.kind === "search";
@@ -28,30 +36,12 @@ export function ReaderToolbar({ reader }: { reader: ReaderWorkspaceState }): Rea
       <div className="toolbar-inner">
         {!inSearch && (
           <div className="chapter-nav">
-            <button
-              type="button"
-              className="step"
-              aria-label="Previous chapter"
-              title="Previous chapter"
-              disabled={steps.previous === null}
-              onClick={() => steps.previous && navigate(steps.previous)}
-            >
-              ←
-            </button>
+            <StepButton label="Previous chapter" symbol="←" address={steps.previous} />
             <span className="toolbar-label" aria-hidden="true">
               Passage
             </span>
             <PassagePopover book={place.book} chapter={place.chapter} recent={reader.recent} onGo={reader.goToChapter} />
-            <button
-              type="button"
-              className="step"
-              aria-label="Next chapter"
-              title="Next chapter"
-              disabled={steps.next === null}
-              onClick={() => steps.next && navigate(steps.next)}
-            >
-              →
-            </button>
+            <StepButton label="Next chapter" symbol="→" address={steps.next} />
           </div>
         )}
         <div className="edition-picker">

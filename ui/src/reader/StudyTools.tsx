@@ -72,7 +72,7 @@ export function StudyTools(props: StudyToolsProps): ReactNode {
         </ReaderLink>
       )}
       <FocusToggle focusMode={false} onToggle={props.onToggleFocus} />
-      <Popover className="settings" panelClassName="settings-panel" label="Settings" ariaLabel="Reading settings" panelLabel="Reading settings">
+      <Popover className="settings" panelClassName="settings-panel" label="Settings" ariaLabel="Reading settings" title="Reading settings" panelLabel="Reading settings">
         {() => (
           <>
             <div className="setting">

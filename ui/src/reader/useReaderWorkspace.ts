@@ -98,10 +98,11 @@ function currentLocation(): { pathname: string; search: string } {
   return { pathname: window.location.pathname, search: window.location.search };
 }
 
-function initialLoad(): LoadedAddress {
+/** The state of an address before anything is loaded for it. */
+function freshLoad(counter: number): LoadedAddress {
   const { pathname, search } = currentLocation();
   return {
-    counter: 0,
+    counter,
     pathname,
     search,
     address: parseReaderAddress(pathname, search),
@@ -151,7 +152,7 @@ export function useReaderWorkspace() {
   const startRef = useRef<StartState | null>(null);
   if (startRef.current === null) startRef.current = startWorkspace();
 
-  const [loaded, setLoaded] = useState<LoadedAddress>(initialLoad);
+  const [loaded, setLoaded] = useState<LoadedAddress>(() => freshLoad(0));
   const [settle, setSettle] = useState<SettleStep | null>(null);
   const [units, setUnits] = useState<UnitsState>({ status: "absent" });
   const [input, setInput] = useState("");
@@ -180,21 +181,8 @@ export function useReaderWorkspace() {
       const counter = counterRef.current;
       const stripped = stripLectionaryPanel(window.location.pathname, window.location.search);
       if (stripped !== null) window.history.replaceState(null, "", stripped);
-      const { pathname, search } = currentLocation();
-      const address = parseReaderAddress(pathname, search);
-      const base: LoadedAddress = {
-        counter,
-        pathname,
-        search,
-        address,
-        view: { kind: "read" },
-        edition: null,
-        plan: null,
-        chapters: [],
-        searchResult: null,
-        error: null,
-        loading: true,
-      };
+      const base = freshLoad(counter);
+      const { address, search } = base;
       const finish = (patch: Partial<LoadedAddress>) => {
         if (counterRef.current === counter) setLoaded((current) => ({ ...current, ...patch, loading: false }));
       };
