@@ -42,7 +42,7 @@ test-sanitize: setup
 # A short, bounded libFuzzer run of every fuzz target.
 test-fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DORLENTA_FUZZ=ON -DORLENTA_APP=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_targets
 	bash fuzz/run-all.sh $(BUILD)-fuzz 30
 
 test-ui: ui
