@@ -56,10 +56,15 @@ class Application final : public ShellClient {
   void on_message(std::string_view message, std::function<void(std::string)> reply) override {
     auto ui = ui_;
     Shell* shell = shell_;
+    // The shell's reply is touched only on the UI thread, even when a service lets go of its answer
+    // on a background task without calling it (the shell then fails the call).
+    using ShellReply = std::function<void(std::string)>;
+    std::shared_ptr<ShellReply> held(new ShellReply(std::move(reply)),
+                                     [ui](ShellReply* last) { ui->post([last] { delete last; }); });
     dispatcher_.dispatch(
         message,
-        [ui, reply = std::move(reply)](std::string text) {
-          ui->post([reply, text = std::move(text)] { reply(text); });
+        [ui, held](std::string text) {
+          ui->post([held, text = std::move(text)] { (*held)(text); });
         },
         [ui, shell](std::string script) {
           ui->post([shell, script = std::move(script)] { shell->evaluate_script(script); });

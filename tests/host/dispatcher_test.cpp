@@ -52,6 +52,13 @@ class ChannelEcho final : public Service {
   }
 };
 
+class Faulty final : public Service {
+ public:
+  std::string_view name() const override { return "app"; }
+  bool has_command(std::string_view) const override { return true; }
+  void invoke(Call call, Respond) override { (void)call.args.at("missing"); }
+};
+
 class DispatcherTest : public ::testing::Test {
  protected:
   DispatcherTest() : dispatcher_(&config::is_command_permitted) {
@@ -169,6 +176,18 @@ TEST_F(DispatcherTest, CloseReleasesAHandleOnce) {
     EXPECT_EQ(call("plugin:resources|close", {{"rid", bad}})["error"], "The argument rid must be a resource id.")
         << bad.dump();
   }
+}
+
+TEST_F(DispatcherTest, AFaultingServiceFailsOnlyThatCall) {
+  Dispatcher dispatcher(&config::is_command_permitted);
+  dispatcher.add(std::make_unique<Faulty>());
+  std::vector<std::string> replies;
+  dispatcher.dispatch(R"({"id":2,"command":"plugin:app|version"})",
+                      [&](std::string reply) { replies.push_back(std::move(reply)); }, [](std::string) {});
+  ASSERT_EQ(replies.size(), 1u);
+  const json reply = json::parse(replies[0]);
+  EXPECT_EQ(reply["ok"], false);
+  EXPECT_TRUE(reply["error"].get<std::string>().starts_with("plugin:app|version failed: ")) << reply.dump();
 }
 
 TEST_F(DispatcherTest, ChannelArgumentsDeliverMessagesIntoThePage) {

@@ -1,5 +1,6 @@
 #include "host/bridge/dispatcher.h"
 
+#include <exception>
 #include <utility>
 
 #include "host/bridge/bridge_request.h"
@@ -53,9 +54,12 @@ void Dispatcher::dispatch(std::string_view message, ReplySink reply, ChannelSink
 
   Call call{std::string(name->command), std::move(request.args),
             [channels](const nlohmann::json& arg) { return open_channel(arg, channels); }};
-  service->invoke(std::move(call), [reply = std::move(reply), id](CommandResult result) {
-    reply(encode_reply(id, result));
-  });
+  try {
+    service->invoke(std::move(call), [reply, id](CommandResult result) { reply(encode_reply(id, result)); });
+  } catch (const std::exception& error) {
+    // A service fault fails this call only; the page and the other services go on.
+    reply(encode_reply(id, CommandResult::failure(request.command + " failed: " + error.what())));
+  }
 }
 
 }  // namespace orlenta::host

@@ -297,7 +297,7 @@ class GtkShell final : public Shell {
                                     gpointer data) {
     auto* self = static_cast<GtkShell*>(data);
     // Only pages of the app's origin reach the services; the bridge script is not even injected
-    // elsewhere, and a page that calls the channel directly gets no answer.
+    // elsewhere, and a message from any other page is refused here.
     if (!self->client_origin_current() || !jsc_value_is_string(value)) {
       webkit_script_message_reply_return_error_message(reply, "The desktop host refused this message.");
       return TRUE;
