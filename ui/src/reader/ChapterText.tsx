@@ -3,7 +3,7 @@
 import type { ReactNode } from "react";
 import type { BlockModel, RunModel } from "./chapterModel";
 import { NoteCall } from "./NoteCall";
-import { ReaderLink } from "./ReaderLink";
+import { AppLink } from "../shell/AppLink";
 import type { ReviewedUnitRef } from "./reviewedUnit";
 import { unitMarkerLabel } from "./reviewedUnit";
 
@@ -27,9 +27,9 @@ function Run({ run, editionId, onOpenUnit }: { run: RunModel; editionId: string;
     case "verse":
       return (
         <sup id={run.id} className="verse-number" data-sync-anchors={run.syncAnchors.join(" ")} data-selected={run.selected || undefined}>
-          <ReaderLink id={run.linkId} href={run.href} aria-label={run.linkLabel} data-study-reference={run.studyReference}>
+          <AppLink id={run.linkId} href={run.href} aria-label={run.linkLabel} data-study-reference={run.studyReference}>
             {run.label}
-          </ReaderLink>
+          </AppLink>
           {run.units.map((unit) => (
             <UnitMarker key={unit.id} unit={unit} focusId={run.linkId} onOpenUnit={onOpenUnit} />
           ))}

@@ -3,7 +3,7 @@ import { useId, useState, type ReactNode } from "react";
 import { BOOKS, bookByCode } from "../scripture/canon";
 import type { RecentEntry } from "../shell/storage";
 import { Popover } from "./Popover";
-import { ReaderLink } from "./ReaderLink";
+import { AppLink } from "../shell/AppLink";
 import { verseNumbers } from "./versePicker";
 
 export interface PassagePopoverProps {
@@ -76,10 +76,10 @@ export function PassagePopover({ book, chapter, recent, onGo }: PassagePopoverPr
               <ul>
                 {recent.slice(0, RECENT_SHOWN).map((entry) => (
                   <li key={entry.url}>
-                    <ReaderLink href={entry.url}>
+                    <AppLink href={entry.url}>
                       <span className="recent-label">{entry.label}</span>
                       <span className="recent-detail">{entry.detail}</span>
-                    </ReaderLink>
+                    </AppLink>
                   </li>
                 ))}
               </ul>

@@ -12,6 +12,7 @@ import { chapterAddress, sourcesAddress } from "./readerAddress";
 import { SearchView } from "./SearchView";
 import { SourcesView } from "./SourcesView";
 import { UnavailableView } from "./UnavailableView";
+import { useFocusFlagOnLinks } from "./useFocusFlagOnLinks";
 import { useReaderWorkspace, type ReaderWorkspaceState } from "./useReaderWorkspace";
 import "./reader.css";
 
@@ -40,6 +41,7 @@ function ViewBody({ reader }: { reader: ReaderWorkspaceState }): ReactNode {
 
 export function ReaderWorkspace(): ReactNode {
   const reader = useReaderWorkspace();
+  useFocusFlagOnLinks();
   const { offline } = useAppContext();
   const { loaded, focusMode } = reader;
   const editionId = loaded.edition?.editionId ?? "BSB";

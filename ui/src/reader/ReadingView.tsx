@@ -5,7 +5,7 @@ import { parseReference } from "../scripture/references";
 import { chapterModel, chapterTitle } from "./chapterModel";
 import { ChapterView } from "./ChapterView";
 import { ReaderGuide } from "./ReaderGuide";
-import { ReaderLink } from "./ReaderLink";
+import { AppLink } from "../shell/AppLink";
 import { SelectionRow } from "./SelectionRow";
 import { StudyPanelPending } from "./StudyPanelPending";
 import { StudyTools } from "./StudyTools";
@@ -87,8 +87,8 @@ export function ReadingView({ reader }: { reader: ReaderWorkspaceState }): React
       {!loaded.loading && !loaded.error && (
         <>
           <nav className="chapter-steps" aria-label="Chapters">
-            {reader.steps.previous ? <ReaderLink href={reader.steps.previous}>← Previous chapter</ReaderLink> : <span />}
-            {reader.steps.next ? <ReaderLink href={reader.steps.next}>Next chapter →</ReaderLink> : <span />}
+            {reader.steps.previous ? <AppLink href={reader.steps.previous}>← Previous chapter</AppLink> : <span />}
+            {reader.steps.next ? <AppLink href={reader.steps.next}>Next chapter →</AppLink> : <span />}
           </nav>
           <p className="reading-status">{readingStatus}</p>
         </>

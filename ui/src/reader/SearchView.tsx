@@ -2,7 +2,7 @@
 import type { ReactNode } from "react";
 import { displayReference, readerAddress } from "../scripture/references";
 import type { SearchPage } from "../scripture/textSearch";
-import { ReaderLink } from "./ReaderLink";
+import { AppLink } from "../shell/AppLink";
 import { searchAddress } from "./readerAddress";
 import { highlightMatches } from "./searchHighlight";
 import { searchPager } from "./searchPager";
@@ -34,7 +34,7 @@ export function SearchView({ editionId, query, filter, result }: SearchViewProps
         <ol className="search-hits">
           {result.hits.map((hit) => (
             <li key={hit.anchor}>
-              <ReaderLink href={readerAddress([{ start: hit.anchor, end: hit.anchor }], editionId)}>{displayReference(hit.anchor)}</ReaderLink>
+              <AppLink href={readerAddress([{ start: hit.anchor, end: hit.anchor }], editionId)}>{displayReference(hit.anchor)}</AppLink>
               <p className="hit-text">
                 <HitText text={hit.text} query={query} />
               </p>
@@ -44,9 +44,9 @@ export function SearchView({ editionId, query, filter, result }: SearchViewProps
       )}
       {pager && result && result.total > 0 && (
         <nav className="pager" aria-label="Search results pages">
-          {pager.previous !== null ? <ReaderLink href={pageLink(pager.previous)}>Previous results</ReaderLink> : <span aria-disabled="true">Previous results</span>}
+          {pager.previous !== null ? <AppLink href={pageLink(pager.previous)}>Previous results</AppLink> : <span aria-disabled="true">Previous results</span>}
           <span className="pager-page">{`Page ${pager.page} of ${pager.pages}`}</span>
-          {pager.next !== null ? <ReaderLink href={pageLink(pager.next)}>Next results</ReaderLink> : <span aria-disabled="true">Next results</span>}
+          {pager.next !== null ? <AppLink href={pageLink(pager.next)}>Next results</AppLink> : <span aria-disabled="true">Next results</span>}
         </nav>
       )}
     </section>

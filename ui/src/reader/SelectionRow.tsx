@@ -5,7 +5,7 @@ import { findEdition } from "../scripture/catalog";
 import { displayPassage, parseReference, type ReferenceRange } from "../scripture/references";
 import { packetAddress } from "./readerAddress";
 import { Popover } from "./Popover";
-import { ReaderLink } from "./ReaderLink";
+import { AppLink } from "../shell/AppLink";
 import { chooseFrom, chooseThrough, openVersePick, verseNumbers, type VersePick } from "./versePicker";
 
 export interface SelectionRowProps {
@@ -83,9 +83,9 @@ export function SelectionRow(props: SelectionRowProps): ReactNode {
   const packetEdition = findEdition(editionId) ? editionId : "BSB";
   return (
     <div className="selection-row">
-      <ReaderLink className="tool" href={packetAddress(ranges, packetEdition)}>
+      <AppLink className="tool" href={packetAddress(ranges, packetEdition)}>
         Create study packet
-      </ReaderLink>
+      </AppLink>
       {selectionAsked && (
         <p className="selected-passage">
           Selected: <strong>{displayPassage(ranges)}</strong>

@@ -5,7 +5,7 @@ import { isOldTestament } from "../scripture/canon";
 import type { ReferenceRange } from "../scripture/references";
 import { parallelsAddress, sourcesAddress, type PanelMode } from "./readerAddress";
 import { Popover } from "./Popover";
-import { ReaderLink } from "./ReaderLink";
+import { AppLink } from "../shell/AppLink";
 import { STUDY_TOOLS } from "./studyPanel";
 
 const GOSPELS = new Set(["MAT", "MRK", "LUK", "JHN"]);
@@ -67,9 +67,9 @@ export function StudyTools(props: StudyToolsProps): ReactNode {
         </button>
       ))}
       {inGospel && (
-        <ReaderLink className="tool" href={parallelsAddress(ranges, editionId)}>
+        <AppLink className="tool" href={parallelsAddress(ranges, editionId)}>
           Gospel parallels
-        </ReaderLink>
+        </AppLink>
       )}
       <FocusToggle focusMode={false} onToggle={props.onToggleFocus} />
       <Popover className="settings" panelClassName="settings-panel" label="Settings" ariaLabel="Reading settings" title="Reading settings" panelLabel="Reading settings">
@@ -120,7 +120,7 @@ export function StudyTools(props: StudyToolsProps): ReactNode {
               <button type="button" onClick={props.onShowGuide}>
                 Show reader guide
               </button>
-              <ReaderLink href={sourcesAddress(editionId)}>Sources &amp; Editions</ReaderLink>
+              <AppLink href={sourcesAddress(editionId)}>Sources &amp; Editions</AppLink>
             </div>
           </>
         )}

@@ -1,6 +1,6 @@
 // What the reader shows where another view takes over the page but is not part of this build yet.
 import type { ReactNode } from "react";
-import { ReaderLink } from "./ReaderLink";
+import { AppLink } from "../shell/AppLink";
 
 export function UnavailableView({ title, message }: { title: string; message: string }): ReactNode {
   return (
@@ -8,7 +8,7 @@ export function UnavailableView({ title, message }: { title: string; message: st
       <h1 id="unavailable-title">{title}</h1>
       <p>{message}</p>
       <p>
-        <ReaderLink href="/read/JHN/1?translation=BSB">Open John 1</ReaderLink>
+        <AppLink href="/read/JHN/1?translation=BSB">Open John 1</AppLink>
       </p>
     </section>
   );
