@@ -72,6 +72,15 @@ describe("reading a chapter", () => {
     await page.close();
   });
 
+  test("a lectionary panel is removed from the address in place", async () => {
+    const page = await freshPage();
+    const entries = await page.evaluate(() => history.length);
+    await open(page, "/read/JHN/3?translation=BSB&panel=lectionary&lectionarySeries=one-year&lectionaryYear=A&lectionaryPage=2&lectionaryObservance=easter");
+    expect(await pathAndQuery(page)).toBe("/read/JHN/3?translation=BSB");
+    expect(await page.evaluate(() => history.length)).toBe(entries + 1);
+    await page.close();
+  });
+
   test("the verse links, note calls and text runs carry their markings", async () => {
     const page = await freshPage();
     await open(page, "/read/JHN/3");
@@ -116,6 +125,7 @@ describe("failures", () => {
     ["/read/JHN/3?translation=XYZ", "The edition XYZ is not installed."],
     ["/read/GEN/1?translation=N1904", "This Greek edition covers the New Testament. Choose an English edition for Old Testament reading."],
     ["/read/ROM/8?translation=MSB", "This edition is not installed in this build."],
+    ["/search?q=logos&translation=N1904", "Text search is available in the four English editions. Use Explore Greek for source-backed word analysis."],
   ])("%s shows its message with a way back", async (path, message) => {
     const page = await freshPage();
     await open(page, path);

@@ -32,7 +32,7 @@ export function ReaderToolbar({ reader }: { reader: ReaderWorkspaceState }): Rea
   const editionId = useId();
   const withinId = useId();
   return (
-    <div className="reader-toolbar" role="toolbar" aria-label="Reading tools">
+    <section className="reader-toolbar" aria-label="Reading tools">
       <div className="toolbar-inner">
         {!inSearch && (
           <div className="chapter-nav">
@@ -98,7 +98,7 @@ export function ReaderToolbar({ reader }: { reader: ReaderWorkspaceState }): Rea
           </button>
         </form>
       </div>
-    </div>
+    </section>
   );
 }
 
