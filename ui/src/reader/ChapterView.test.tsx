@@ -1,0 +1,70 @@
+// @vitest-environment jsdom
+import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, describe, expect, test, vi } from "vitest";
+import type { ChapterFile } from "../scripture/chapterData";
+import { chapterModel } from "./chapterModel";
+import { ChapterView } from "./ChapterView";
+
+const chapter = {
+  book: "JHN",
+  chapter: 5,
+  blocks: [
+    {
+      marker: "p",
+      role: "scripture",
+      runs: [
+        { verse: "3", anchor: "JHN.5.3" },
+        { text: "a great number of the sick were lying.", anchor: "JHN.5.3", marks: [] },
+        { noteId: "JHN.5.note.1", anchor: "JHN.5.3" },
+        { noteId: "JHN.5.note.9", anchor: "JHN.5.3" },
+      ],
+    },
+  ],
+  segments: [{ id: "JHN.5.3", anchors: ["JHN.5.3"], text: "a great number of the sick were lying." }],
+  notes: [{ id: "JHN.5.note.1", anchor: "JHN.5.3", original: { type: "note", content: ["5:3 ", { type: "char", marker: "fqa", content: ["paralyzed"] }] } }],
+  coverage: [
+    { anchor: "JHN.5.3", dataState: "available", textState: "present", publisherNoteIds: ["JHN.5.note.1"], placements: [] },
+    { anchor: "JHN.5.4", dataState: "available", textState: "absent", publisherNoteIds: [], placements: [] },
+  ],
+} as unknown as ChapterFile;
+
+const unit = { id: "candidate-12", title: "The stirring of the water", ranges: [{ start: "JHN.5.3", end: "JHN.5.4" }] };
+
+function draw(units: Parameters<typeof chapterModel>[0]["units"], onOpenUnit = vi.fn()) {
+  const model = chapterModel({ chapter, index: 0, edition: { id: "BSB", name: "Berean Standard Bible", language: "en" }, selected: new Set(), units });
+  render(<ChapterView model={model} editionId="BSB" textSize={24} onOpenUnit={onOpenUnit} />);
+  return onOpenUnit;
+}
+
+describe("a drawn chapter", () => {
+  afterEach(cleanup);
+
+  test("shows the commentary, the absent-verse notice and the markers that open a unit", () => {
+    const onOpenUnit = draw({ status: "loaded", units: [unit] });
+    expect(screen.getByText("Calvenor commentary").textContent).toBe("Calvenor commentary 1");
+    expect(screen.getByText("John 5:3–4 · The stirring of the water")).toBeTruthy();
+    expect(document.getElementById("JHN.5.4")?.textContent).toContain("John 5:4 is not in the BSB main text. Context follows.");
+    const markers = screen.getAllByRole("button", { name: "Calvenor commentary: The stirring of the water" });
+    expect(markers.map((marker) => marker.textContent)).toEqual(["QV", "QV"]);
+    fireEvent.click(markers[1]!);
+    expect(onOpenUnit).toHaveBeenCalledWith(unit, "study-verse-JHN-5-0-0");
+  });
+
+  test("draws note calls, a missing note and the notes section at the chosen size", () => {
+    draw({ status: "absent" });
+    expect(screen.getByRole("img", { name: "BSB publisher note unavailable" }).textContent).toBe("†");
+    fireEvent.click(screen.getByRole("button", { name: "BSB publisher note" }));
+    const note = screen.getByRole("note");
+    expect(note.textContent).toBe("5:3 paralyzed");
+    expect(note.querySelector("em")?.textContent).toBe("paralyzed");
+    expect(screen.getByRole("heading", { name: "BSB publisher’s notes" })).toBeTruthy();
+    expect(screen.getByText("5:3 · Publisher note")).toBeTruthy();
+    expect((document.querySelector(".scripture-text") as HTMLElement).style.fontSize).toBe("1.5rem");
+    expect(screen.queryByText("Calvenor commentary")).toBeNull();
+  });
+
+  test("says when the reviewed units could not be loaded", () => {
+    draw({ status: "failed" });
+    expect(screen.getByText("Reviewed-note links could not be loaded. Scripture remains available.")).toBeTruthy();
+  });
+});
