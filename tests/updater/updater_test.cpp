@@ -138,9 +138,9 @@ TEST_F(UpdaterTest, InstallerFailuresLeaveTheProgramUntouched) {
 
 TEST_F(UpdaterTest, ADownloadThatStallsTimesOutAndLeavesTheProgramUntouched) {
   publish_signed(installer_, Route::Framing::silent);
-  auto update = updater().check(within(300ms));
-  ASSERT_TRUE(update && update->has_value());
-  auto status = updater().download_and_install(**update, [](const DownloadEvent&) {});
+  auto update = checked_update();
+  update.timeout = 300ms;  // the check's time-out, applied to the download as a stall limit
+  auto status = updater().download_and_install(update, [](const DownloadEvent&) {});
   EXPECT_TRUE(status.message().starts_with("The update server did not answer")) << status.message();
   expect_target_untouched();
 }
