@@ -61,6 +61,14 @@ TEST_F(UpdaterTest, CheckFailuresAreErrors) {
   }
 }
 
+TEST_F(UpdaterTest, AHeaderThatWouldSplitTheRequestIsRefused) {
+  publish("4.8.0", "unused");
+  auto result = updater().check(within(5s, {{"X-Channel", "stable\r\nX-Injected: 1"}}));
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.status().message(), "The request header \"X-Channel\" is not a valid HTTP header.");
+  EXPECT_EQ(server_.request_count(kManifestPath), 0);
+}
+
 TEST_F(UpdaterTest, ACheckOfAServerThatNeverAnswersTimesOut) {
   server_.set_route(kManifestPath, {200, "", Route::Framing::silent});
   auto result = updater().check(within(300ms));

@@ -112,9 +112,8 @@ HttpsClient::HttpsClient(std::string trust_anchor) : trust_anchor_(std::move(tru
 
 Result<std::vector<std::uint8_t>> HttpsClient::get(const HttpsRequest& request, const StreamObserver& observer) const {
   init_curl();
-  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-  if (!curl) return Status::io_error("The update download could not be prepared.");
-
+  // Declared before the handle, so that they outlive it.
+  char error_text[CURL_ERROR_SIZE] = {};
   std::unique_ptr<curl_slist, SlistDeleter> headers;
   for (const auto& header : request.headers) {
     if (!is_token(header.name) || !is_header_value(header.value)) {
@@ -128,10 +127,11 @@ Result<std::vector<std::uint8_t>> HttpsClient::get(const HttpsRequest& request, 
   }
 
   Transfer transfer;
+  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  if (!curl) return Status::io_error("The update download could not be prepared.");
   transfer.curl = curl.get();
   transfer.request = &request;
   transfer.observer = &observer;
-  char error_text[CURL_ERROR_SIZE] = {};
 
   CURL* c = curl.get();
   curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
@@ -157,9 +157,10 @@ Result<std::vector<std::uint8_t>> HttpsClient::get(const HttpsRequest& request, 
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
 
   CURLcode code = curl_easy_perform(c);
-  if (transfer.refused_status || (code == CURLE_OK && !transfer.started && (response_code(c) < 200 || response_code(c) > 299))) {
+  long status = response_code(c);
+  if (transfer.refused_status || (code == CURLE_OK && (status < 200 || status > 299))) {
     return Status::io_error("The update server answered " + request.url + " with HTTP status " +
-                            std::to_string(response_code(c)) + ".");
+                            std::to_string(status) + ".");
   }
   if (transfer.cancelled) return Status::io_error("The update download was stopped.");
   if (transfer.too_large) {
