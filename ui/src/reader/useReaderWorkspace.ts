@@ -140,6 +140,13 @@ function startWorkspace(): StartState {
   return { focusReading, restoreY: decision.restoreY };
 }
 
+// Once per page load: the start steps read and remove one-shot session keys.
+let pageStart: StartState | null = null;
+function startOnce(): StartState {
+  pageStart ??= startWorkspace();
+  return pageStart;
+}
+
 function sourceReaderEdition(translation: string): SourceReaderEdition | null {
   return (SOURCE_READER_EDITIONS as readonly string[]).includes(translation) ? (translation as SourceReaderEdition) : null;
 }
@@ -149,8 +156,7 @@ function positionUrl(pathname: string, search: string): string {
 }
 
 export function useReaderWorkspace() {
-  const startRef = useRef<StartState | null>(null);
-  if (startRef.current === null) startRef.current = startWorkspace();
+  const startRef = useRef<StartState>(startOnce());
 
   const [loaded, setLoaded] = useState<LoadedAddress>(() => freshLoad(0));
   const [settle, setSettle] = useState<SettleStep | null>(null);
@@ -267,7 +273,7 @@ export function useReaderWorkspace() {
 
   // Load at start and on every history step; answers of superseded loads are dropped.
   useEffect(() => {
-    load(startRef.current?.restoreY ?? null);
+    load(startRef.current.restoreY);
     const onHistoryStep = () => load(null);
     window.addEventListener("popstate", onHistoryStep);
     return () => {
@@ -292,7 +298,7 @@ export function useReaderWorkspace() {
     const timer = window.setTimeout(() => {
       if (counterRef.current !== settle.counter) return;
       const start = startRef.current;
-      if (start?.focusReading) {
+      if (start.focusReading) {
         start.focusReading = false;
         focusAfterLoad(regionRef.current);
       }
