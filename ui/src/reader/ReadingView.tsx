@@ -44,7 +44,6 @@ export function ReadingView({ reader }: { reader: ReaderWorkspaceState }): React
   );
   if (!plan || !edition) return null;
   const first = parseReference(plan.ranges[0]!.start);
-  const openUnit = (unit: Parameters<typeof reader.openUnit>[0], focusId: string) => reader.openUnit(unit, focusId);
 
   return (
     <>
@@ -82,7 +81,7 @@ export function ReadingView({ reader }: { reader: ReaderWorkspaceState }): React
       {loaded.address.panel && <StudyPanelPending mode={loaded.address.panel} onClose={reader.closePanel} />}
       {loaded.loading && <LoadingPlaceholder editionId={edition.editionId} />}
       {models.map((model) => (
-        <ChapterView key={model.key} model={model} editionId={edition.editionId} textSize={textSize} onOpenUnit={openUnit} />
+        <ChapterView key={model.key} model={model} editionId={edition.editionId} textSize={textSize} onOpenUnit={reader.openUnit} />
       ))}
       {!loaded.loading && !loaded.error && (
         <>

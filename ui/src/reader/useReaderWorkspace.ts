@@ -42,6 +42,7 @@ import {
 } from "./readerAddress";
 import { readerStart } from "./readerStart";
 import { readingPlan, type ReadingPlan } from "./readingPlan";
+import { unitPanelMode, type ReviewedUnitRef } from "./reviewedUnit";
 import { loadReviewedUnits } from "./reviewedUnitsLoader";
 import { closePanelTarget, openPanelAddress } from "./studyPanel";
 import { stepTextSize } from "./textSize";
@@ -370,8 +371,7 @@ export function useReaderWorkspace() {
     navigate(target.address);
   };
 
-  const openUnit = (unit: { id: string; ranges: readonly ReferenceRange[]; presentation?: string }, focusId?: string) =>
-    openPanel(unit.presentation === "publisher-note" ? "notes" : "compare", unit.ranges, focusId, unit.id);
+  const openUnit = (unit: ReviewedUnitRef, focusId?: string) => openPanel(unitPanelMode(unit), unit.ranges, focusId, unit.id);
 
   const firstChapter = (): { book: string; chapter: number } | null => {
     const first = ranges[0];
