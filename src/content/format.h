@@ -1,11 +1,14 @@
 // On-disk layout of a content table (.orlpack), shared by the reader and the packer.
 //
 //   header   magic "ORLPACK\0", format u32, flags u32, entry count u32, bucket count u32,
-//            hash seed u64, then offset and length (u64) of pilots, entries, paths, blobs,
-//            then the file size u64
+//            hash seed u64, then offset and length (u64) of the five sections below, then the
+//            file size u64
 //   pilots   one u32 per bucket of the perfect hash
-//   entries  kEntrySize bytes each, stored at the slot the perfect hash gives their path
-//   paths    UTF-8 paths, concatenated
+//   slots    one u32 per entry: where the entry's record begins in `records`
+//   records  per entry, in slot order: blob offset u64 (into blobs), stored length u32, raw
+//            length u32, path length u32, kind u8, 3 zero bytes, then the UTF-8 path, padded
+//            with zeros to a multiple of 8 (the path sits beside the fields a lookup reads)
+//   digests  per entry, in slot order: SHA-256 of the raw bytes (32 bytes)
 //   blobs    Brotli streams, concatenated; identical files share one
 //
 // Little-endian; every section begins at a multiple of 8 and they follow one another in this
@@ -31,23 +34,31 @@ inline constexpr std::size_t kFlagsAt = 12;
 inline constexpr std::size_t kEntryCountAt = 16;
 inline constexpr std::size_t kBucketCountAt = 20;
 inline constexpr std::size_t kSeedAt = 24;
-inline constexpr std::size_t kSectionsAt = 32;  // 4 × (offset u64, length u64)
-inline constexpr std::size_t kFileSizeAt = 96;
-inline constexpr std::size_t kHeaderSize = 104;
+inline constexpr std::size_t kSectionsAt = 32;  // kSectionCount × (offset u64, length u64)
 
-enum Section : std::size_t { kPilots = 0, kEntries = 1, kPaths = 2, kBlobs = 3, kSectionCount = 4 };
+enum Section : std::size_t {
+  kPilots = 0,
+  kSlots = 1,
+  kRecords = 2,
+  kDigests = 3,
+  kBlobs = 4,
+  kSectionCount = 5
+};
 
-// Entry field offsets.
-inline constexpr std::size_t kEntryPathOffsetAt = 0;   // u32, into paths
-inline constexpr std::size_t kEntryPathLengthAt = 4;   // u32
-inline constexpr std::size_t kEntryBlobOffsetAt = 8;   // u64, into blobs
-inline constexpr std::size_t kEntryStoredLengthAt = 16;  // u32
-inline constexpr std::size_t kEntryRawLengthAt = 20;   // u32
-inline constexpr std::size_t kEntryKindAt = 24;        // u8, then 7 zero bytes
-inline constexpr std::size_t kEntrySha256At = 32;      // 32 bytes
-inline constexpr std::size_t kEntrySize = 64;
+inline constexpr std::size_t kFileSizeAt = kSectionsAt + kSectionCount * 16;
+inline constexpr std::size_t kHeaderSize = kFileSizeAt + 8;
+
+// Record field offsets.
+inline constexpr std::size_t kRecordBlobOffsetAt = 0;     // u64
+inline constexpr std::size_t kRecordStoredLengthAt = 8;   // u32
+inline constexpr std::size_t kRecordRawLengthAt = 12;     // u32
+inline constexpr std::size_t kRecordPathLengthAt = 16;    // u32
+inline constexpr std::size_t kRecordKindAt = 20;          // u8, then 3 zero bytes
+inline constexpr std::size_t kRecordPathAt = 24;          // the path bytes
 
 inline constexpr std::size_t kPilotSize = 4;
+inline constexpr std::size_t kSlotSize = 4;
+inline constexpr std::size_t kDigestSize = 32;
 
 template <class T>
 T load(const std::byte* at) {
@@ -63,6 +74,10 @@ void store(std::byte* at, T value) {
 
 inline constexpr std::uint64_t align_up(std::uint64_t n) {
   return (n + kAlignment - 1) / kAlignment * kAlignment;
+}
+
+inline constexpr std::uint64_t record_size(std::uint64_t path_length) {
+  return align_up(kRecordPathAt + path_length);
 }
 
 }  // namespace orlenta::content::format

@@ -60,34 +60,38 @@ Result<Table> Table::open(std::span<const std::byte> bytes) {
   }
   if (sections[format::kPilots].length !=
           std::uint64_t{table.bucket_count_} * format::kPilotSize ||
-      sections[format::kEntries].length != std::uint64_t{table.entry_count_} * format::kEntrySize) {
+      sections[format::kSlots].length != std::uint64_t{table.entry_count_} * format::kSlotSize ||
+      sections[format::kDigests].length != std::uint64_t{table.entry_count_} * format::kDigestSize) {
     return Status::corruption("content table section sizes do not match its counts");
   }
   table.pilots_ = base + sections[format::kPilots].offset;
-  table.entries_ = base + sections[format::kEntries].offset;
-  table.paths_ = bytes.subspan(sections[format::kPaths].offset, sections[format::kPaths].length);
+  table.slots_ = base + sections[format::kSlots].offset;
+  table.records_ =
+      bytes.subspan(sections[format::kRecords].offset, sections[format::kRecords].length);
+  table.digests_ = base + sections[format::kDigests].offset;
   table.blobs_ = bytes.subspan(sections[format::kBlobs].offset, sections[format::kBlobs].length);
   return table;
 }
 
 std::optional<EntryRef> Table::entry(std::size_t index) const {
   if (index >= entry_count_) return std::nullopt;
-  const std::byte* at = entries_ + index * format::kEntrySize;
-  const auto path_offset = load<std::uint32_t>(at + format::kEntryPathOffsetAt);
-  const auto path_length = load<std::uint32_t>(at + format::kEntryPathLengthAt);
-  const auto blob_offset = load<std::uint64_t>(at + format::kEntryBlobOffsetAt);
-  const auto stored_length = load<std::uint32_t>(at + format::kEntryStoredLengthAt);
-  if (!fits(path_offset, path_length, paths_.size()) ||
+  const auto record_offset = load<std::uint32_t>(slots_ + index * format::kSlotSize);
+  if (!fits(record_offset, format::kRecordPathAt, records_.size())) return std::nullopt;
+  const std::byte* record = records_.data() + record_offset;
+  const auto path_length = load<std::uint32_t>(record + format::kRecordPathLengthAt);
+  const auto blob_offset = load<std::uint64_t>(record + format::kRecordBlobOffsetAt);
+  const auto stored_length = load<std::uint32_t>(record + format::kRecordStoredLengthAt);
+  if (!fits(record_offset + format::kRecordPathAt, path_length, records_.size()) ||
       !fits(blob_offset, stored_length, blobs_.size())) {
     return std::nullopt;
   }
-  const auto kind = load<std::uint8_t>(at + format::kEntryKindAt);
+  const auto kind = load<std::uint8_t>(record + format::kRecordKindAt);
   return EntryRef{
-      .path = {reinterpret_cast<const char*>(paths_.data()) + path_offset, path_length},
+      .path = {reinterpret_cast<const char*>(record + format::kRecordPathAt), path_length},
       .kind = kind <= static_cast<std::uint8_t>(FileKind::map) ? static_cast<FileKind>(kind)
                                                                : FileKind::other,
-      .raw_length = load<std::uint32_t>(at + format::kEntryRawLengthAt),
-      .sha256 = std::span<const std::byte, 32>(at + format::kEntrySha256At, 32),
+      .raw_length = load<std::uint32_t>(record + format::kRecordRawLengthAt),
+      .sha256 = std::span<const std::byte, 32>(digests_ + index * format::kDigestSize, 32),
       .blob = blobs_.subspan(blob_offset, stored_length),
   };
 }

@@ -56,8 +56,9 @@ class Table {
   std::uint32_t entry_count_ = 0;
   std::uint32_t bucket_count_ = 0;
   const std::byte* pilots_ = nullptr;
-  const std::byte* entries_ = nullptr;
-  std::span<const std::byte> paths_;
+  const std::byte* slots_ = nullptr;
+  std::span<const std::byte> records_;
+  const std::byte* digests_ = nullptr;
   std::span<const std::byte> blobs_;
 };
 

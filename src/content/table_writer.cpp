@@ -23,12 +23,17 @@ std::string write_table(const std::vector<TableEntry>& entries, const std::vecto
   for (const TableEntry& entry : entries) keys.push_back(entry.path);
   const PerfectHash hash = build_perfect_hash(keys);
 
-  // Entries (and their paths) in slot order, so a lookup lands on the entry itself.
+  // Records in slot order, so a lookup lands on the record, its path beside its fields.
   std::vector<const TableEntry*> by_slot(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) by_slot[hash.slots[i]] = &entries[i];
 
-  std::uint64_t paths_length = 0;
-  for (const TableEntry& entry : entries) paths_length += entry.path.size();
+  std::vector<std::uint64_t> record_offsets(by_slot.size());
+  std::uint64_t records_length = 0;
+  for (std::size_t slot = 0; slot < by_slot.size(); ++slot) {
+    record_offsets[slot] = records_length;
+    records_length += format::record_size(by_slot[slot]->path.size());
+  }
+  if (records_length > UINT32_MAX) throw std::length_error("paths exceed 4 GiB");
   std::vector<std::uint64_t> blob_offsets(blobs.size());
   std::uint64_t blobs_length = 0;
   for (std::size_t i = 0; i < blobs.size(); ++i) {
@@ -37,15 +42,14 @@ std::string write_table(const std::vector<TableEntry>& entries, const std::vecto
   }
 
   const std::uint64_t lengths[format::kSectionCount] = {
-      hash.pilots.size() * format::kPilotSize, entries.size() * format::kEntrySize, paths_length,
-      blobs_length};
+      hash.pilots.size() * format::kPilotSize, entries.size() * format::kSlotSize, records_length,
+      entries.size() * format::kDigestSize, blobs_length};
   std::uint64_t offsets[format::kSectionCount];
   std::uint64_t end = format::kHeaderSize;
   for (std::size_t i = 0; i < format::kSectionCount; ++i) {
     offsets[i] = format::align_up(end);
     end = offsets[i] + lengths[i];
   }
-  if (paths_length > UINT32_MAX) throw std::length_error("paths exceed 4 GiB");
 
   std::string bytes(end, '\0');
   std::memcpy(bytes.data(), format::kMagic, sizeof format::kMagic);
@@ -64,20 +68,21 @@ std::string write_table(const std::vector<TableEntry>& entries, const std::vecto
   for (std::size_t b = 0; b < hash.pilots.size(); ++b) {
     store<std::uint32_t>(at(bytes, offsets[format::kPilots] + b * format::kPilotSize), hash.pilots[b]);
   }
-  std::uint64_t path_offset = 0;
   for (std::size_t slot = 0; slot < by_slot.size(); ++slot) {
     const TableEntry& entry = *by_slot[slot];
-    std::byte* record = at(bytes, offsets[format::kEntries] + slot * format::kEntrySize);
-    store<std::uint32_t>(record + format::kEntryPathOffsetAt, static_cast<std::uint32_t>(path_offset));
-    store<std::uint32_t>(record + format::kEntryPathLengthAt, static_cast<std::uint32_t>(entry.path.size()));
-    store<std::uint64_t>(record + format::kEntryBlobOffsetAt, blob_offsets.at(entry.blob));
-    store<std::uint32_t>(record + format::kEntryStoredLengthAt,
+    store<std::uint32_t>(at(bytes, offsets[format::kSlots] + slot * format::kSlotSize),
+                         static_cast<std::uint32_t>(record_offsets[slot]));
+    std::byte* record = at(bytes, offsets[format::kRecords] + record_offsets[slot]);
+    store<std::uint64_t>(record + format::kRecordBlobOffsetAt, blob_offsets.at(entry.blob));
+    store<std::uint32_t>(record + format::kRecordStoredLengthAt,
                          static_cast<std::uint32_t>(blobs[entry.blob].size()));
-    store<std::uint32_t>(record + format::kEntryRawLengthAt, entry.raw_length);
-    store<std::uint8_t>(record + format::kEntryKindAt, static_cast<std::uint8_t>(entry.kind));
-    std::memcpy(record + format::kEntrySha256At, entry.sha256.data(), entry.sha256.size());
-    std::memcpy(at(bytes, offsets[format::kPaths] + path_offset), entry.path.data(), entry.path.size());
-    path_offset += entry.path.size();
+    store<std::uint32_t>(record + format::kRecordRawLengthAt, entry.raw_length);
+    store<std::uint32_t>(record + format::kRecordPathLengthAt,
+                         static_cast<std::uint32_t>(entry.path.size()));
+    store<std::uint8_t>(record + format::kRecordKindAt, static_cast<std::uint8_t>(entry.kind));
+    std::memcpy(record + format::kRecordPathAt, entry.path.data(), entry.path.size());
+    std::memcpy(at(bytes, offsets[format::kDigests] + slot * format::kDigestSize), entry.sha256.data(),
+                entry.sha256.size());
   }
   for (std::size_t i = 0; i < blobs.size(); ++i) {
     std::memcpy(at(bytes, offsets[format::kBlobs] + blob_offsets[i]), blobs[i].data(), blobs[i].size());

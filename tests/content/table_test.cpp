@@ -178,7 +178,7 @@ const CorruptCase kCorruptCases[] = {
     {"section_past_end",
      [](std::string& b) { put_u64(b, format::kSectionsAt + format::kBlobs * 16 + 8, b.size()); }},
     {"section_length_overflow",
-     [](std::string& b) { put_u64(b, format::kSectionsAt + format::kPaths * 16 + 8, ~0ULL); }},
+     [](std::string& b) { put_u64(b, format::kSectionsAt + format::kRecords * 16 + 8, ~0ULL); }},
     {"misaligned_section",
      [](std::string& b) {
        const std::size_t at = format::kSectionsAt + format::kBlobs * 16;
@@ -186,7 +186,7 @@ const CorruptCase kCorruptCases[] = {
      }},
     {"overlapping_sections",
      [](std::string& b) {
-       put_u64(b, format::kSectionsAt + format::kEntries * 16,
+       put_u64(b, format::kSectionsAt + format::kSlots * 16,
                get_u64(b, format::kSectionsAt + format::kPilots * 16));
      }},
     {"entry_count_mismatch", [](std::string& b) { put_u32(b, format::kEntryCountAt, 1000); }},
@@ -212,32 +212,55 @@ TEST_P(CorruptTable, FailsToOpenCleanly) {
 INSTANTIATE_TEST_SUITE_P(Cases, CorruptTable, ::testing::ValuesIn(kCorruptCases),
                          [](const auto& info) { return info.param.name; });
 
-std::size_t entry_at(const std::string& bytes, std::size_t slot) {
-  return get_u64(bytes, format::kSectionsAt + format::kEntries * 16) + slot * format::kEntrySize;
+std::size_t record_at(const std::string& bytes, std::size_t slot) {
+  const std::uint64_t slots = get_u64(bytes, format::kSectionsAt + format::kSlots * 16);
+  std::uint32_t offset;
+  std::memcpy(&offset, bytes.data() + slots + slot * format::kSlotSize, sizeof offset);
+  return get_u64(bytes, format::kSectionsAt + format::kRecords * 16) + offset;
 }
 
-TEST(CorruptTable, EntryOffsetsOutsideTheirSectionAreMisses) {
+struct EntryCorruptCase {
+  std::string name;
+  void (*corrupt)(std::string& bytes, std::size_t slot);
+};
+
+void PrintTo(const EntryCorruptCase& c, std::ostream* os) { *os << c.name; }
+
+const EntryCorruptCase kEntryCorruptCases[] = {
+    {"record_offset_past_records",
+     [](std::string& b, std::size_t slot) {
+       put_u32(b, get_u64(b, format::kSectionsAt + format::kSlots * 16) + slot * format::kSlotSize,
+               0xfffffff0u);
+     }},
+    {"path_length_past_records",
+     [](std::string& b, std::size_t slot) {
+       put_u32(b, record_at(b, slot) + format::kRecordPathLengthAt, 0xffffffffu);
+     }},
+    {"blob_offset_past_blobs",
+     [](std::string& b, std::size_t slot) {
+       put_u64(b, record_at(b, slot) + format::kRecordBlobOffsetAt, ~0ULL - 4);
+     }},
+    {"stored_length_past_blobs",
+     [](std::string& b, std::size_t slot) {
+       put_u32(b, record_at(b, slot) + format::kRecordStoredLengthAt, 0xffffffffu);
+     }},
+};
+
+class CorruptEntry : public ::testing::TestWithParam<EntryCorruptCase> {};
+
+TEST_P(CorruptEntry, IsAMissNeverAnOutOfBoundsRead) {
   std::string bytes = valid_table_bytes();
   ASSERT_FALSE(bytes.empty());
   const auto table = Table::open(span_of(bytes));
   ASSERT_TRUE(table.ok());
-  for (std::size_t slot = 0; slot < table->size(); ++slot) {
-    put_u32(bytes, entry_at(bytes, slot) + format::kEntryPathLengthAt, 0xffffffffu);
-  }
+  const std::size_t count = table->size();
+  for (std::size_t slot = 0; slot < count; ++slot) GetParam().corrupt(bytes, slot);
   for (const char* path : {"/index.html", "/corpus/r-v1/JHN/1.json"}) EXPECT_FALSE(table->find(path));
-  for (std::size_t slot = 0; slot < table->size(); ++slot) EXPECT_FALSE(table->entry(slot));
+  for (std::size_t slot = 0; slot < count; ++slot) EXPECT_FALSE(table->entry(slot));
 }
 
-TEST(CorruptTable, BlobOffsetsOutsideTheirSectionAreMisses) {
-  std::string bytes = valid_table_bytes();
-  ASSERT_FALSE(bytes.empty());
-  const auto table = Table::open(span_of(bytes));
-  ASSERT_TRUE(table.ok());
-  for (std::size_t slot = 0; slot < table->size(); ++slot) {
-    put_u64(bytes, entry_at(bytes, slot) + format::kEntryBlobOffsetAt, ~0ULL - 4);
-  }
-  EXPECT_FALSE(table->find("/index.html"));
-}
+INSTANTIATE_TEST_SUITE_P(Cases, CorruptEntry, ::testing::ValuesIn(kEntryCorruptCases),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(CorruptTable, DamagedBlobOrWrongLengthFailsToDecode) {
   std::string bytes = valid_table_bytes();
