@@ -44,13 +44,20 @@ MHD_Result queue(MHD_Connection* connection, Response&& response) {
 }
 
 MHD_Result answer(void* cls, MHD_Connection* connection, const char* url, const char* method,
-                  const char*, const char*, std::size_t*, void**) {
+                  const char*, const char*, std::size_t*, void** request_state) {
   const auto& table = *static_cast<const Table*>(cls);
   if (std::strcmp(method, MHD_HTTP_METHOD_GET) != 0 && std::strcmp(method, MHD_HTTP_METHOD_HEAD) != 0) {
     return queue(connection, Response{.status = MHD_HTTP_METHOD_NOT_ALLOWED,
                                       .content_type = "text/plain; charset=utf-8",
                                       .headers = {},
                                       .body = "Method Not Allowed"});
+  }
+  // A response queued on the first call (headers only) makes the server close the connection;
+  // answering on the second keeps it alive for the next request.
+  static int headers_seen;
+  if (*request_state == nullptr) {
+    *request_state = &headers_seen;
+    return MHD_YES;
   }
   return queue(connection, serve(table, url));
 }

@@ -127,6 +127,18 @@ TEST_F(OrlentaServe, AnswersGetAndHeadThroughServe) {
   EXPECT_TRUE(head.ends_with("\r\n\r\n")) << head;
 }
 
+TEST_F(OrlentaServe, KeepsTheConnectionOpenBetweenRequests) {
+  const std::string reply = send_raw(
+      server_->port(),
+      "GET /corpus/r-v1/JHN/1.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+      "GET /index.html HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+  const auto second = reply.find("HTTP/1.1 200", 1);
+  ASSERT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
+  ASSERT_NE(second, std::string::npos) << reply;
+  EXPECT_EQ(reply.substr(0, second).find("Connection: close"), std::string::npos) << reply;
+  EXPECT_TRUE(reply.ends_with(kStart));
+}
+
 TEST_F(OrlentaServe, RefusesOtherMethodsAndMalformedRequestsAndKeepsServing) {
   for (const char* method : {"POST", "PUT", "DELETE", "OPTIONS"}) {
     const std::string reply = get(server_->port(), method, "/index.html");
