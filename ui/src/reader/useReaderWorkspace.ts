@@ -24,7 +24,6 @@ import { isChapterPackaged } from "../scripture/editionAvailability";
 import { editionProvider } from "../scripture/editionProviders";
 import { editionSwitchAddress, type ReaderView as SwitchView } from "../scripture/editionSwitch";
 import { formatReference, joinedText, parseReference, quotation, readerAddress, type ReferenceRange } from "../scripture/references";
-import { isScriptureError } from "../scripture/scriptureError";
 import { NOT_INSTALLED_EDITION } from "../scripture/SourcesPage";
 import type { SearchPage } from "../scripture/textSearch";
 import { chapterStepAddress, chapterSteps, type ChapterSteps } from "./chapterSteps";
@@ -91,7 +90,7 @@ interface SettleStep {
 }
 
 function userMessage(error: unknown): string {
-  if (isScriptureError(error) || error instanceof ContentError) return error.message;
+  if (error instanceof ContentError) return error.message;
   throw error;
 }
 

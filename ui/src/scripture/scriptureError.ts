@@ -1,4 +1,5 @@
 // The one error type of the Scripture subsystem: a code for callers and the user's sentence as message.
+import { ContentError } from "../content/contentError";
 
 export type ScriptureErrorCode =
   | "invalid-reference"
@@ -7,12 +8,12 @@ export type ScriptureErrorCode =
   | "unavailable-data";
 
 /** A Scripture failure; `message` is the exact sentence shown to the user. */
-export class ScriptureError extends Error {
+export class ScriptureError extends ContentError {
+  override name = "ScriptureError";
   readonly code: ScriptureErrorCode;
 
   constructor(code: ScriptureErrorCode, message: string) {
     super(message);
-    this.name = "ScriptureError";
     this.code = code;
   }
 }
