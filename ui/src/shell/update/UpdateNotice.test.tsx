@@ -146,7 +146,7 @@ describe("an available update", () => {
     finish: Deferred<unknown>;
   }
 
-  async function offerUpdate(): Promise<Install> {
+  async function offerUpdate(restart: Handler = () => null): Promise<Install> {
     const finish = deferred<unknown>();
     let onEvent: (message: unknown) => void = () => undefined;
     const calls = fakeHost({
@@ -157,7 +157,7 @@ describe("an available update", () => {
         return finish.promise;
       },
       "plugin:resources|close": () => null,
-      "plugin:process|restart": () => null,
+      "plugin:process|restart": restart,
     });
     await renderNotice();
     return { calls, finish, send: async (message) => act(async () => onEvent(message)) };
@@ -215,5 +215,13 @@ describe("an available update", () => {
     fireEvent.click(screen.getByRole("button", { name: UPDATE_TEXTS.close }));
     await settle();
     expect(calls).toContainEqual(["plugin:resources|close", { rid: 5 }]);
+  });
+
+  test("a refused restart says the update is installed and asks for a reopen", async () => {
+    const { finish } = await offerUpdate(() => Promise.reject(new Error("restart refused")));
+    fireEvent.click(screen.getByRole("button", { name: UPDATE_TEXTS.downloadAndInstall }));
+    await act(async () => finish.resolve(null));
+    await settle();
+    expect(screen.getByRole("alert").textContent).toBe(UPDATE_TEXTS.restartFailed + UPDATE_TEXTS.close);
   });
 });

@@ -17,6 +17,7 @@ export const UPDATE_TEXTS = {
   restarting: "Update installed. Restarting…",
   checkFailed: "The update service could not be reached. Try again later.",
   installFailed: "The verified update could not be installed. Your current version is unchanged.",
+  restartFailed: "The update is installed. Close Orlenta and open it again to use the new version.",
 } as const;
 
 /** What a successful check returns when a newer release exists. */
@@ -108,6 +109,7 @@ export type UpdateAction =
   | { type: "download-event"; message: DownloadEvent }
   | { type: "installed" }
   | { type: "install-failed" }
+  | { type: "restart-failed" }
   | { type: "dismissed" };
 
 export function updateReducer(state: UpdateState, action: UpdateAction): UpdateState {
@@ -132,6 +134,9 @@ export function updateReducer(state: UpdateState, action: UpdateAction): UpdateS
       return { ...state, status: "restarting", message: UPDATE_TEXTS.restarting };
     case "install-failed":
       return { ...state, status: "error", message: UPDATE_TEXTS.installFailed };
+    case "restart-failed":
+      // The new version is already in place, so the install message would be untrue here.
+      return { ...state, status: "error", message: UPDATE_TEXTS.restartFailed };
     case "dismissed":
       return { ...state, status: "idle", update: null, progress: null, message: "" };
   }

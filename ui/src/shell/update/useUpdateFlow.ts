@@ -50,7 +50,7 @@ export function useUpdateFlow(now: () => number = Date.now): UpdateFlow {
     downloadAndInstall(update.rid, (message) => dispatch({ type: "download-event", message })).then(
       () => {
         dispatch({ type: "installed" });
-        restartApp().catch((error: unknown) => console.error("The restart after the update failed:", error));
+        restartApp().catch(() => dispatch({ type: "restart-failed" }));
       },
       () => dispatch({ type: "install-failed" }),
     );
