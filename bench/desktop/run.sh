@@ -23,10 +23,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-setsid timeout 900 xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" \
+# `timeout` runs in a process group of its own, which cleanup ends whatever is left.
+timeout 900 xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" \
   dbus-run-session -- bash "$here/measure.sh" "$app" "$baseline" "$tool" "$work" "$rounds" 2>"$work/dbus.log" &
 session=$!
 status=0
 wait "$session" || status=$?
-session=""
 exit "$status"

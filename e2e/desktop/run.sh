@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop test: the program and its fixture build, each in a real window under Xvfb.
 #   e2e/desktop/run.sh BUILD_DIR
-# Bounded in time; every process it starts runs in one process group that is ended on exit, and
+# Bounded in time (10 minutes); every process it starts runs in one process group that is ended on
+# exit, and
 # every file it writes lives in a temporary folder (screenshots are kept in e2e/out/desktop/).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,7 +14,7 @@ tool="$build/tests/host/orlenta-x11-tool"
 for program in "$app" "$fixture" "$tool"; do
   [ -x "$program" ] || { echo "desktop test: $program is missing; build first" >&2; exit 1; }
 done
-for command in xvfb-run xdotool xwininfo xprop import convert dbus-run-session setsid timeout; do
+for command in xvfb-run xdotool xwininfo xprop import convert dbus-run-session timeout; do
   command -v "$command" >/dev/null || { echo "desktop test: $command is missing; run scripts/setup" >&2; exit 1; }
 done
 
@@ -37,12 +38,11 @@ if [ "$status" -ne 101 ] || ! grep -q '^Unable to start Orlenta: ' "$work/nodisp
   echo "no display: status $status, standard error:" && cat "$work/nodisplay.err"
 fi
 
-# The rest runs in a new session (process group) so that cleanup reaches everything it starts.
-setsid timeout 600 xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" \
+# The rest runs in the process group of `timeout` (its own), which cleanup ends whatever is left.
+timeout 600 xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" \
   dbus-run-session -- bash "$here/session.sh" "$app" "$fixture" "$tool" "$work" "$shots" "$no_display_ok" \
   2>"$work/dbus.log" &
 session=$!
 status=0
 wait "$session" || status=$?
-session=""
 exit "$status"

@@ -66,7 +66,7 @@ resize_below_minimum_refused() {
 
 # Share of the window's pixels in the background colour, from a screenshot taken now.
 background_share() {
-  import -window "$1" "$2" 2>/dev/null || { echo 0; return; }
+  timeout 20 import -window "$1" "$2" 2>/dev/null || { echo 0; return; }
   convert "$2" -alpha off -fill white -opaque "#$BACKGROUND" -fill black +opaque white -format '%[fx:mean]' info:
 }
 
@@ -106,7 +106,8 @@ fixture_reports() {
   done
   for _ in $(seq 120); do
     wid=$(window_of "$pid") || return 1
-    import -window "$wid" "$shot" 2>/dev/null && colours=$(square_colours "$shot")
+    # import waits for a window that goes away under it (a restart): bounded.
+    timeout 20 import -window "$wid" "$shot" 2>/dev/null && colours=$(square_colours "$shot")
     [ "$(echo "$colours" | awk '{ print $NF }')" = "$PASS" ] && break
     sleep 0.5
   done
