@@ -176,5 +176,8 @@ for run in 1 2 3; do
   fi
 done
 
+check "local storage kept under the XDG data home, in app.orlenta.desktop" \
+  [ -s "$XDG_DATA_HOME/app.orlenta.desktop/localstorage/orlenta_app_0.localstorage" ]
+
 echo "desktop: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
