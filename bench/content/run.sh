@@ -21,11 +21,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-seconds_of() { awk -v a="$1" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }'; }
+TIMEFORMAT='%R s wall, %U s user, %S s sys'
+timed() {
+  local label=$1
+  shift
+  { time "$@" > "$work/out.txt"; } 2> "$work/time.txt"
+  cat "$work/out.txt"
+  echo "$label: $(tail -n 1 "$work/time.txt")"
+}
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
 echo "-- table: open, lookup, decode, serve()"
-chapter=$(find "$content_dir/$chapters_release" -name '*.json' -size +28k -size -33k | sort | head -n 1)
+chapter=$(find "$content_dir/$chapters_release" -name '*.json' -size +28k -size -33k | sort | awk 'NR == 1')
 ORLENTA_BENCH_CHAPTER=${chapter:-} "$build/bench/content/content_bench" \
   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 \
   2>&1 | grep -E "^(BM_|Benchmark|-)" | grep -v -E "_(mean|stddev|cv) "
@@ -35,11 +42,11 @@ echo "-- pack: synthetic tree at scale $scale"
 python3 "$here/generate_tree.py" "$work/synth" --scale "$scale"
 pack=("$build/src/content/orlenta-pack" "$work/synth/content" "$work/synth/interface" "$work/out"
       --cache-dir "$work/cache")
-start=$(date +%s.%N); "${pack[@]}"; echo "cold pack: $(seconds_of "$start") s"
-start=$(date +%s.%N); "${pack[@]}"; echo "re-pack, nothing changed: $(seconds_of "$start") s"
-one=$(find "$work/synth/content/corpus" -name '*.json' | sort | head -n 1)
+timed "cold pack" "${pack[@]}"
+timed "re-pack, nothing changed" "${pack[@]}"
+one=$(find "$work/synth/content/corpus" -name '*.json' | sort | awk 'NR == 1')
 printf ' ' >> "$one"
-start=$(date +%s.%N); "${pack[@]}"; echo "re-pack, one file changed: $(seconds_of "$start") s"
+timed "re-pack, one file changed" "${pack[@]}"
 raw=$(du -sb --apparent-size "$work/synth/content" "$work/synth/interface" | awk '{s += $1} END {print s}')
 table=$(stat -c %s "$work/out/orlenta.orlpack")
 echo "raw tree: $raw bytes; table: $table bytes ($(ratio "$table" "$raw") of raw)"
