@@ -24,7 +24,7 @@ cleanup() {
 trap cleanup EXIT
 
 # `timeout` runs in a process group of its own, which cleanup ends whatever is left.
-timeout 900 xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" \
+timeout 900 xvfb-run -a -s "-screen 0 1600x1200x24" \
   dbus-run-session -- bash "$here/measure.sh" "$app" "$baseline" "$tool" "$work" "$rounds" 2>"$work/dbus.log" &
 session=$!
 status=0

@@ -39,7 +39,7 @@ if [ "$status" -ne 101 ] || ! grep -q '^Unable to start Orlenta: ' "$work/nodisp
 fi
 
 # The rest runs in the process group of `timeout` (its own), which cleanup ends whatever is left.
-timeout 600 xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" \
+timeout 600 xvfb-run -a -s "-screen 0 1600x1200x24" \
   dbus-run-session -- bash "$here/session.sh" "$app" "$fixture" "$tool" "$work" "$shots" "$no_display_ok" \
   2>"$work/dbus.log" &
 session=$!
