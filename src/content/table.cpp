@@ -51,7 +51,6 @@ Result<Table> Table::open(std::span<const std::byte> bytes) {
   }
 
   Table table;
-  table.bytes_ = bytes;
   table.entry_count_ = load<std::uint32_t>(base + format::kEntryCountAt);
   table.bucket_count_ = load<std::uint32_t>(base + format::kBucketCountAt);
   table.seed_ = load<std::uint64_t>(base + format::kSeedAt);

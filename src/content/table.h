@@ -51,7 +51,6 @@ class Table {
  private:
   Table() = default;
 
-  std::span<const std::byte> bytes_;
   std::uint64_t seed_ = 0;
   std::uint32_t entry_count_ = 0;
   std::uint32_t bucket_count_ = 0;
