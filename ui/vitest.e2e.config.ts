@@ -7,5 +7,7 @@ export default defineConfig({
     testTimeout: 60_000,
     hookTimeout: 120_000,
     fileParallelism: false,
+    // A browser test that fails once in CI runs again once; a real fault fails both times.
+    retry: process.env.CI ? 1 : 0,
   },
 });

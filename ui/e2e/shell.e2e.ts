@@ -110,6 +110,8 @@ test("the interface faces and the Hebrew face load from the packaged releases", 
 test("the skip link focuses the main region and leaves the address alone", async () => {
   const { page } = await openPage(browser);
   await page.goto(server.url("/library?view=lexicon"));
+  // The interface draws after the load event; Tab before then would start from an empty body.
+  await page.getByRole("link", { name: "Skip to Library results" }).waitFor({ state: "attached" });
   await page.keyboard.press("Tab");
   expect(await page.evaluate(() => document.activeElement?.textContent)).toBe("Skip to Library results");
   await page.keyboard.press("Enter");
@@ -146,6 +148,7 @@ test("on a narrow window the masthead links sit under Menu, which Escape and a p
   const narrow = await launchBrowser({ width: 360, height: 740 });
   const { page } = await openPage(narrow);
   await page.goto(server.url("/library"));
+  await page.getByText("Menu", { exact: true }).waitFor();
   expect(await page.getByRole("navigation", { name: "Primary", exact: true }).isVisible()).toBe(false);
   const menu = page.locator("details.compact-menu");
   await page.getByText("Menu", { exact: true }).click();

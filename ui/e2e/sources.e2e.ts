@@ -45,6 +45,7 @@ describe("/about/sources", () => {
     const { page } = await openPage(browser);
     await page.goto(server.url("/about/sources"));
     const links = page.locator(".edition-source a", { hasText: /^(Manifest and checksums|OT source manifest)$/ });
+    await links.first().waitFor();
     const hrefs = await links.evaluateAll((anchors) => anchors.map((a) => a.getAttribute("href") ?? ""));
     expect(hrefs.length).toBeGreaterThan(0);
     expect(hrefs.sort()).toEqual(Object.keys(sampleManifests()).filter((path) => !/lxx2012|original-languages/.test(path)).map((path) => `/${path}`).sort());
