@@ -3,7 +3,6 @@ CONTENT_DIR ?= $(abspath ../shared/sample-content)
 BUILD       ?= build
 JOBS        ?= 2
 CMAKE_FLAGS ?=
-WERROR      := ON
 
 export CONTENT_DIR
 
@@ -19,7 +18,7 @@ ui: setup
 	@if [ -f ui/package.json ]; then cd ui && npm run --silent build; fi
 
 native: setup ui
-	cmake -S . -B $(BUILD) -G Ninja -DCONTENT_DIR=$(CONTENT_DIR) -DORLENTA_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCONTENT_DIR=$(CONTENT_DIR) -DORLENTA_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 build: native
@@ -35,7 +34,7 @@ test-native: native
 
 # The native unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: setup
-	cmake -S . -B $(BUILD)-asan -G Ninja -DORLENTA_SANITIZE=ON -DORLENTA_APP=OFF -DORLENTA_WERROR=$(WERROR) -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B $(BUILD)-asan -G Ninja -DORLENTA_SANITIZE=ON -DORLENTA_APP=OFF -DORLENTA_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
 
