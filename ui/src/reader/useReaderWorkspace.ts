@@ -24,7 +24,7 @@ import { isChapterPackaged } from "../scripture/editionAvailability";
 import { editionProvider } from "../scripture/editionProviders";
 import { editionSwitchAddress, type ReaderView as SwitchView } from "../scripture/editionSwitch";
 import { formatReference, joinedText, parseReference, quotation, readerAddress, type ReferenceRange } from "../scripture/references";
-import { NOT_INSTALLED_EDITION } from "../scripture/SourcesPage";
+import { NOT_INSTALLED_EDITION } from "../scripture/editionMessages";
 import type { SearchPage } from "../scripture/textSearch";
 import { chapterStepAddress, chapterSteps, type ChapterSteps } from "./chapterSteps";
 import type { UnitsState } from "./chapterModel";

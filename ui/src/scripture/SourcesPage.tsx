@@ -8,10 +8,11 @@ import { AppLink } from "../shell/AppLink";
 import { useAppContext } from "../shell/appContext";
 import { PublisherPanel } from "../shell/Imprint";
 import { EDITIONS, OLD_TESTAMENT_RELEASES, type Edition, type OldTestamentRelease } from "./catalog";
+import { NOT_INSTALLED_EDITION } from "./editionMessages";
 import "./sourcesPage.css";
 import { analysisFigures, formatCount, releaseFileLink, singleFileLink, type PackagedLink } from "./sourcesLinks";
 
-export const NOT_INSTALLED_EDITION = "This edition is not installed in this build.";
+export { NOT_INSTALLED_EDITION } from "./editionMessages";
 
 function Links({ links }: { links: readonly (PackagedLink | null)[] }): ReactNode {
   const present = links.filter((link): link is PackagedLink => link !== null);

@@ -73,7 +73,7 @@ function showInArticle(event: MouseEvent<HTMLAnchorElement>, fragment: string): 
 export interface UsualLinkOptions {
   /** The article's own source address; other links are resolved against it. */
   sourceUrl: string;
-  /** The calling Part's in-app address for a packaged article, or null. */
+  /** The calling view's in-app address for a packaged article, or null. */
   inAppAddress?: (resolved: URL) => string | null;
 }
 
