@@ -25,6 +25,12 @@ import { useReviewedUnits } from "./useReviewedUnits";
 import { useSettleStep } from "./useSettleStep";
 import { useWorkspaceStart } from "./useWorkspaceStart";
 
+// The names this module has always offered, now owned by the concern they belong to.
+export { SOURCE_READER_EDITIONS, type LoadedAddress, type SourceReaderEdition, type WorkspaceView } from "./loadedAddress";
+export { COPY_MESSAGES } from "./useCopySelection";
+export { POSITION_SAVE_DELAY_MS } from "./usePositionSaving";
+export { FOCUS_DELAY_MS } from "./useSettleStep";
+
 export function useReaderWorkspace() {
   // First: its effect settles the address before the first load reads it.
   const start = useWorkspaceStart();
