@@ -55,6 +55,7 @@ describe("the library index", () => {
     ["a long array", changed({ articles: [...complete.articles, study("x")] }), INCOMPLETE],
     ["a lemma without its lemma", changed({ words: [...complete.words.slice(1), { lemmaId: "x" }] }), INCOMPLETE],
     ["a unit range that is not a Reference", changed({ comparisons: [unit("c", "John 5:4")] }), INCOMPLETE],
+    ["a unit range that ends before it starts", changed({ comparisons: [unit("c", "JHN.5.4", { ranges: [{ start: "JHN.5.4", end: "JHN.5.3" }] })] }), INCOMPLETE],
     ["a unit without ranges", changed({ comparisons: [{ ...unit("c", "JHN.5.4"), ranges: [] }] }), INCOMPLETE],
   ])("%s is refused", async (_, body, message) => {
     await expect(load(body).result()).rejects.toThrow(message);

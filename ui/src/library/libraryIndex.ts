@@ -5,7 +5,7 @@ import { asList, asRecord, expectCount, expectField } from "../content/documentC
 import { loadDocument, type ContentFetch } from "../content/loadDocument";
 import { PendingValue } from "../content/pendingCache";
 import { releaseCount, type ReleaseProfile, releaseProfile } from "../content/releaseProfile";
-import { isReference, type ReferenceRange } from "../scripture/references";
+import { compareReferences, isReference, type ReferenceRange } from "../scripture/references";
 
 export const LIBRARY_INDEX_PATH = "/library/index.json";
 /** Key of the index's counts in the release profile. */
@@ -100,7 +100,7 @@ function readRange(value: unknown): ReferenceRange {
   const range = asRecord(value, INCOMPLETE);
   const start = text(range, "start");
   const end = text(range, "end");
-  if (!isReference(start) || !isReference(end)) throw new ContentError(INCOMPLETE);
+  if (!isReference(start) || !isReference(end) || compareReferences(start, end) > 0) throw new ContentError(INCOMPLETE);
   return { start, end };
 }
 
