@@ -8,6 +8,12 @@ import { VIEW_FAILURE, VIEW_FAILURE_RELOAD, ViewErrorBoundary } from "./ViewErro
 
 const fault = new Error("drawing failed");
 
+// The library stays on its loading placeholder: this test is about the piece beside it.
+vi.mock("../library/libraryIndex", async (original) => ({
+  ...(await original<typeof import("../library/libraryIndex")>()),
+  loadLibraryIndex: () => new Promise(() => undefined),
+}));
+
 vi.mock("./update/UpdateNotice", () => ({
   UpdateNotice: () => {
     throw fault;
@@ -51,7 +57,7 @@ describe("view error boundary", () => {
         <TopLevelView path="/library" />
       </AppContextProvider>,
     );
-    expect(screen.getByRole("heading", { name: "Study Library" })).toBeTruthy();
+    expect(screen.getByRole("status", { name: "Loading the Study Library" })).toBeTruthy();
     expect(screen.getByRole("alert").textContent).toContain(VIEW_FAILURE);
   });
 
