@@ -473,6 +473,12 @@ export function useReaderWorkspace() {
     searchWithin,
     select,
     regionRef,
+    reportWrite,
+    /** Loads the current address again in place (continuous audio); returns the new load's counter. */
+    reload: () => {
+      load(null);
+      return counterRef.current;
+    },
   };
 }
 
