@@ -81,6 +81,7 @@ describe("chapter audio player", () => {
     expect(seekButton().disabled).toBe(true);
     fireEvent.change(screen.getByLabelText(AUDIO_TEXT.verse), { target: { value: "3JN.1.14" } });
     expect(seekButton().disabled).toBe(false);
+    expect(optionTexts()[1]).toEqual(["9 · Timing unavailable", true]);
   });
 
   test("timings that do not fit leave the recording without seeking", async () => {

@@ -1,7 +1,7 @@
 // The chapter audio player: credit, the recording, continuous playback, and the verse seeker or
 // the sentence that says why there is none.
 
-import type { ReactNode } from "react";
+import { useId, type ReactNode } from "react";
 import { AppLink } from "../../shell/AppLink";
 import { AUDIO_TEXT, audioLabel, timingUnavailableOption } from "./audioMessages";
 import { verseNumberOf } from "./audioVerses";
@@ -22,9 +22,10 @@ export interface ChapterAudioPlayerProps {
 }
 
 function VerseSeeker({ player }: { player: ChapterAudioPlayerState }): ReactNode {
-  const { timings, selectedVerse, selectedTiming } = player;
+  const { timings, selectedVerse, selectedTiming, initialVerseId } = player;
+  const selectId = useId();
   if (timings === null) return <p className="audio-notice">{AUDIO_TEXT.noFollowing}</p>;
-  const untimedInitial = selectedVerse !== null && selectedTiming === null ? selectedVerse : null;
+  const untimedInitial = initialVerseId !== null && !timings.some((timing) => timing.verseId === initialVerseId) ? initialVerseId : null;
   return (
     <form
       className="audio-seek"
@@ -33,24 +34,22 @@ function VerseSeeker({ player }: { player: ChapterAudioPlayerState }): ReactNode
         player.seek();
       }}
     >
-      <label>
-        {AUDIO_TEXT.verse}{" "}
-        <select value={selectedVerse ?? ""} onChange={(event) => player.chooseVerse(event.target.value)}>
-          <option value="" disabled>
-            {AUDIO_TEXT.chooseVerse}
+      <label htmlFor={selectId}>{AUDIO_TEXT.verse}</label>
+      <select id={selectId} value={selectedVerse ?? ""} onChange={(event) => player.chooseVerse(event.target.value)}>
+        <option value="" disabled>
+          {AUDIO_TEXT.chooseVerse}
+        </option>
+        {untimedInitial !== null && (
+          <option value={untimedInitial} disabled>
+            {timingUnavailableOption(verseNumberOf(untimedInitial))}
           </option>
-          {untimedInitial !== null && (
-            <option value={untimedInitial} disabled>
-              {timingUnavailableOption(verseNumberOf(untimedInitial))}
-            </option>
-          )}
-          {timings.map((timing) => (
-            <option key={timing.verseId} value={timing.verseId}>
-              {verseNumberOf(timing.verseId)}
-            </option>
-          ))}
-        </select>
-      </label>{" "}
+        )}
+        {timings.map((timing) => (
+          <option key={timing.verseId} value={timing.verseId}>
+            {verseNumberOf(timing.verseId)}
+          </option>
+        ))}
+      </select>
       <button type="submit" disabled={selectedTiming === null}>
         {AUDIO_TEXT.seek}
       </button>

@@ -90,6 +90,7 @@ export function useChapterAudioPlayer({ chapter, initialVerseId, autoplay, onVer
   return {
     phase,
     timings,
+    initialVerseId,
     selectedVerse,
     selectedTiming,
     chooseVerse: setChosenVerse,
