@@ -1,9 +1,11 @@
 // Chapter audio in Chromium: the online test build (offline flag off) with a media release the
 // tests make from the BSB text, served below /media/ as the website would; and the desktop build,
 // which offers no audio and asks for nothing below /media/.
+import { mkdirSync } from "node:fs";
+import { join, resolve } from "node:path";
 import type { BrowserContext, CDPSession, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { closeAll, launchBrowser, openPage, serveFixture, SHELL_ASSET_FOLDERS, UI_ONLINE_TEST_DIR, type ContentServer } from "./harness";
+import { closeAll, launchBrowser, openPage, serveFixture, SHELL_ASSET_FOLDERS, UI_DIR, UI_ONLINE_TEST_DIR, type ContentServer } from "./harness";
 import { makeMediaRelease, mediaVariant, serveMedia, type MediaRelease } from "./audio/mediaFixture";
 import { readerSettled } from "./fixtures/reader/pages";
 
@@ -11,6 +13,9 @@ const NT = "corpus/bsb-2026-09-05-m2-v1";
 const TREE = { copy: [...SHELL_ASSET_FOLDERS, `${NT}/2JN`, `${NT}/3JN`, "corpus/ylt-2026-09-05-m2-v1/2JN"] };
 const TWO_JOHN = "/read/2JN/1?translation=BSB";
 const THREE_JOHN = "/read/3JN/1?translation=BSB";
+
+/** Screenshots to look at, kept out of the repository. */
+const SHOTS_DIR = resolve(UI_DIR, "../e2e/out/chapter-audio");
 
 let media: MediaRelease;
 let online: ContentServer;
@@ -21,6 +26,7 @@ beforeAll(async () => {
     ["3JN", 1],
   ]);
   online = await serveFixture(TREE, UI_ONLINE_TEST_DIR);
+  mkdirSync(SHOTS_DIR, { recursive: true });
 });
 afterAll(closeAll);
 
@@ -90,7 +96,7 @@ describe("online build, autoplay allowed", () => {
     await page.getByRole("button", { name: "Seek to verse" }).click();
     await page.waitForFunction(() => document.querySelector("sup.verse-number[data-audio-current='true']")?.id === "2JN.1.10");
     expect(await recording.evaluate((element: HTMLAudioElement) => element.currentTime)).toBeCloseTo(timings["2JN.1.10"]!.start, 2);
-    await page.screenshot({ path: "../e2e/out/chapter-audio-playing.png" });
+    await page.locator("article.chapter").screenshot({ path: join(SHOTS_DIR, "chapter-audio-seeking.png") });
 
     await button.click();
     expect(await audio(page, "2 John 1").count()).toBe(0);
