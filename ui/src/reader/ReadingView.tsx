@@ -12,7 +12,7 @@ import { StudyTools } from "./StudyTools";
 import type { ReaderWorkspaceState } from "./useReaderWorkspace";
 import { ChapterAudioSection } from "./audio/ChapterAudioSection";
 import { verseAnchors } from "./audio/audioVerses";
-import { useReaderAudio } from "./audio/useReaderAudio";
+import { audioKey, useReaderAudio } from "./audio/useReaderAudio";
 import { AUDIO_EDITION } from "./audio/continuation";
 
 function LoadingPlaceholder({ editionId }: { editionId: string }): ReactNode {
@@ -48,6 +48,7 @@ export function ReadingView({ reader }: { reader: ReaderWorkspaceState }): React
     [loaded.chapters, edition, plan, units],
   );
   if (!plan || !edition) return null;
+  const audioOffered = !offline && edition.editionId === AUDIO_EDITION;
   const first = parseReference(plan.ranges[0]!.start);
 
   return (
@@ -87,7 +88,6 @@ export function ReadingView({ reader }: { reader: ReaderWorkspaceState }): React
       {loaded.loading && <LoadingPlaceholder editionId={edition.editionId} />}
       {models.map((model, index) => {
         const chapter = loaded.chapters[index]!;
-        const audioOffered = !offline && edition.editionId === AUDIO_EDITION;
         return (
           <ChapterView
             key={model.key}
@@ -96,7 +96,7 @@ export function ReadingView({ reader }: { reader: ReaderWorkspaceState }): React
             textSize={textSize}
             onOpenUnit={reader.openUnit}
             audio={audioOffered && <ChapterAudioSection chapter={chapter} referenceLabel={model.title} selected={plan.selected} audio={audio} />}
-            heardAnchors={verseAnchors(chapter, audio.heardVerse(model.key))}
+            heardAnchors={verseAnchors(chapter, audio.heardVerse(audioKey(chapter.book, chapter.chapter)))}
           />
         );
       })}
