@@ -143,6 +143,7 @@ describe("online build, autoplay allowed", () => {
     await alert.waitFor();
     expect(await alert.textContent()).toBe("Chapter audio is unavailable. Audio data could not be loaded. Retry audio");
     expect(await page.locator("audio").count()).toBe(0);
+    await page.locator(".chapter-audio").screenshot({ path: join(SHOTS_DIR, "chapter-audio-unavailable.png") });
     await page.unrouteAll();
     await serveMedia(page, online.origin, media);
     await page.getByRole("button", { name: "Retry audio" }).click();
