@@ -48,7 +48,7 @@ test-ui: ui
 	@if [ -f ui/package.json ]; then cd ui && npm run --silent test; fi
 
 test-e2e: build
-	@if [ -f ui/package.json ]; then cd ui && ORLENTA_BUILD=$(abspath $(BUILD)) npm run --silent e2e; fi
+	@if [ -f ui/package.json ]; then cd ui && npm run --silent build:online-test && ORLENTA_BUILD=$(abspath $(BUILD)) npm run --silent e2e; fi
 
 test-desktop: build
 	@if [ -f e2e/desktop/run.sh ]; then bash e2e/desktop/run.sh $(abspath $(BUILD)); fi

@@ -4,10 +4,16 @@ import { defineConfig } from "vite";
 // the interface, not built into it: they stay as written.
 const PACKAGED_CONTENT = /^\/(fonts|corpus)\//;
 
+// The browser tests' build of the interface as served online (offline flag off), so that what the
+// desktop program never shows can be tested. Never packaged: it goes to its own folder.
+export const ONLINE_TEST_MODE = "online-test";
+export const ONLINE_TEST_OUT_DIR = "dist-online-test";
+
 // One script module and one stylesheet, named by content hash; nothing inline.
-export default defineConfig({
+export default defineConfig(({ mode }) => ({
+  define: { __ORLENTA_OFFLINE__: JSON.stringify(mode !== ONLINE_TEST_MODE) },
   build: {
-    outDir: "dist",
+    outDir: mode === ONLINE_TEST_MODE ? ONLINE_TEST_OUT_DIR : "dist",
     emptyOutDir: true,
     assetsInlineLimit: 0,
     modulePreload: { polyfill: false },
@@ -27,4 +33,4 @@ export default defineConfig({
     environment: "node",
     include: ["src/**/*.test.ts", "src/**/*.test.tsx"],
   },
-});
+}));

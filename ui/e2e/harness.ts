@@ -16,6 +16,8 @@ import { chromium, type BrowserContext, type Page } from "playwright-core";
 
 export const UI_DIR = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 export const UI_DIST_DIR = join(UI_DIR, "dist");
+/** The interface built with the offline flag off (npm run build:online-test), for tests only. */
+export const UI_ONLINE_TEST_DIR = join(UI_DIR, "dist-online-test");
 export const BUILD_DIR = resolve(UI_DIR, process.env.ORLENTA_BUILD ?? "../build");
 export const SAMPLE_CONTENT_DIR = resolve(UI_DIR, process.env.CONTENT_DIR ?? "../../shared/sample-content");
 export const PACK_TOOL = join(BUILD_DIR, "src/content/orlenta-pack");
@@ -94,12 +96,13 @@ export function makeFixtureTree(tree: FixtureTree): string {
   return root;
 }
 
-/** Packs a content tree together with ui/dist into a temporary folder; returns the table's path. */
-export function packContent(contentDir: string): string {
+/** Packs a content tree together with the built interface (ui/dist unless given) into a temporary folder; returns the table's path. */
+export function packContent(contentDir: string, interfaceDir: string = UI_DIST_DIR): string {
   requireFile(PACK_TOOL, "build the native tools first (make native, or ORLENTA_BUILD=<build folder>)");
-  requireFile(join(UI_DIST_DIR, "index.html"), "build the interface first (npm run build)");
+  const build = interfaceDir === UI_ONLINE_TEST_DIR ? "npm run build:online-test" : "npm run build";
+  requireFile(join(interfaceDir, "index.html"), `build the interface first (${build})`);
   const outDir = makeTempDir("pack");
-  const result = spawnSync(PACK_TOOL, [contentDir, UI_DIST_DIR, outDir], { encoding: "utf8" });
+  const result = spawnSync(PACK_TOOL, [contentDir, interfaceDir, outDir], { encoding: "utf8" });
   if (result.status !== 0) {
     throw new Error(`orlenta-pack failed (${result.status ?? result.signal}): ${result.stderr}`);
   }
@@ -164,9 +167,9 @@ export async function serveContentDir(contentDir: string): Promise<ContentServer
   return startServer(packContent(contentDir));
 }
 
-/** Packs a fixture tree with the interface and serves it. */
-export async function serveFixture(tree: FixtureTree): Promise<ContentServer> {
-  return startServer(packContent(makeFixtureTree(tree)));
+/** Packs a fixture tree with the interface (ui/dist unless given) and serves it. */
+export async function serveFixture(tree: FixtureTree, interfaceDir?: string): Promise<ContentServer> {
+  return startServer(packContent(makeFixtureTree(tree), interfaceDir));
 }
 
 /** Serves the table `make build` packed from the sample tree (never re-packed by the tests). */
@@ -184,6 +187,8 @@ export interface BrowserOptions {
   /** Viewport width in CSS pixels (default 1280; height 900). */
   width?: number;
   height?: number;
+  /** Further Chromium switches, e.g. an autoplay policy. */
+  args?: readonly string[];
 }
 
 /** Launches Chromium with a fresh profile folder; the context closes with closeAll(). */
@@ -200,7 +205,7 @@ export async function launchBrowser(options: BrowserOptions = {}): Promise<Brows
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM_PATH,
     headless: true,
-    args: CHROMIUM_FLAGS,
+    args: [...CHROMIUM_FLAGS, ...(options.args ?? [])],
     viewport: { width: options.width ?? 1280, height: options.height ?? 900 },
   });
   onClose(() => context.close());

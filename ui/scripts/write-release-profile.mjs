@@ -132,6 +132,30 @@ function countFiles(dir) {
   return count;
 }
 
+// The text chapter audio is timed against: every BSB verse (a segment with non-blank text, named by
+// its sourceRef else its id) as "id<TAB>text<LF>", New Testament release first, books and chapters
+// in folder order. A media release's timings carry the same digest, so timings made for another
+// wording turn off verse following.
+export function timedTextSha256(tree) {
+  const hash = createHash("sha256");
+  let verses = 0;
+  for (const releaseId of [NT_RELEASES.BSB, OT_RELEASES.BSB]) {
+    const release = join(tree, "corpus", releaseId);
+    for (const [book, chapters] of Object.entries(scriptureChapters(release))) {
+      const numbers = typeof chapters === "number" ? Array.from({ length: chapters }, (_, i) => i + 1) : chapters;
+      for (const chapter of numbers) {
+        const { segments = [] } = JSON.parse(readFileSync(join(release, book, `${chapter}.json`), "utf8"));
+        for (const segment of segments) {
+          if (typeof segment.text !== "string" || segment.text.trim() === "") continue;
+          hash.update(`${segment.sourceRef ?? segment.id}\t${segment.text}\n`);
+          verses += 1;
+        }
+      }
+    }
+  }
+  return verses > 0 ? hash.digest("hex") : null;
+}
+
 function buildProfile(tree) {
   const releases = releaseDirectories(tree);
   const present = new Set(releases);
@@ -163,7 +187,7 @@ function buildProfile(tree) {
   }
 
   const full = Object.values(NT_RELEASES).every((id) => id in scripture) && Object.values(OT_RELEASES).every((id) => id in scripture);
-  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts };
+  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, timedTextSha256: timedTextSha256(tree) };
 }
 
 const chapterTotal = (books) => Object.values(books).reduce((sum, chapters) => sum + (typeof chapters === "number" ? chapters : chapters.length), 0);
@@ -211,7 +235,7 @@ function main() {
   const tree = contentDir();
   const profile = tree
     ? buildProfile(tree)
-    : { tree: "partial", releases: [], files: [], scripture: {}, digests: {}, counts: {} };
+    : { tree: "partial", releases: [], files: [], scripture: {}, digests: {}, counts: {}, timedTextSha256: null };
   if (!tree) console.warn("write-release-profile: no content tree found; writing an empty profile");
   if (tree && profile.tree === "full") {
     const problems = conformanceProblems(profile, tree);

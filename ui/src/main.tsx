@@ -1,5 +1,6 @@
 // Start-up: normalise the address, install the outside-link policy, then draw the top-level view
-// inside the application context (always offline in the desktop program).
+// inside the application context (always offline in the desktop program; only the browser tests'
+// online build turns the flag off).
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { AppContextProvider, createAppContext } from "./shell/appContext";
@@ -17,7 +18,7 @@ if (!root) throw new Error("The start document has no root element.");
 // What a boundary catches is written to the console by the one reporter the boundaries use, once.
 createRoot(root, { onCaughtError: reportUnexpectedError, onUncaughtError: reportUnexpectedError }).render(
   <StrictMode>
-    <AppContextProvider value={createAppContext(true)}>
+    <AppContextProvider value={createAppContext(__ORLENTA_OFFLINE__)}>
       <TopLevelView path={window.location.pathname} />
     </AppContextProvider>
   </StrictMode>,

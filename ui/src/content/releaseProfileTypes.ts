@@ -21,4 +21,6 @@ export interface ReleaseProfile {
   readonly digests: Readonly<Record<string, string>>;
   /** Completeness counts by release ("{family folder}/{releaseId}"). */
   readonly counts: Readonly<Record<string, Readonly<Record<string, number>>>>;
+  /** SHA-256 of the BSB text chapter audio is timed against; null (or absent) without a BSB release. */
+  readonly timedTextSha256?: string | null;
 }

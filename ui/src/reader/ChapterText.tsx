@@ -6,6 +6,7 @@ import { NoteCall } from "./NoteCall";
 import { AppLink } from "../shell/AppLink";
 import type { ReviewedUnitRef } from "./reviewedUnit";
 import { unitMarkerLabel } from "./reviewedUnit";
+import { useAudioMarked } from "./audio/audioMark";
 
 export interface ChapterTextProps {
   blocks: readonly BlockModel[];
@@ -23,10 +24,17 @@ export function UnitMarker({ unit, focusId, onOpenUnit }: { unit: ReviewedUnitRe
 }
 
 function Run({ run, editionId, onOpenUnit }: { run: RunModel; editionId: string; onOpenUnit: ChapterTextProps["onOpenUnit"] }): ReactNode {
+  const heard = useAudioMarked(run.kind === "verse" ? run.syncAnchors : run.kind === "text" ? run.verses : []);
   switch (run.kind) {
     case "verse":
       return (
-        <sup id={run.id} className="verse-number" data-sync-anchors={run.syncAnchors.join(" ")} data-selected={run.selected || undefined}>
+        <sup
+          id={run.id}
+          className="verse-number"
+          data-sync-anchors={run.syncAnchors.join(" ")}
+          data-selected={run.selected || undefined}
+          data-audio-current={heard || undefined}
+        >
           <AppLink id={run.linkId} href={run.href} aria-label={run.linkLabel} data-study-reference={run.studyReference}>
             {run.label}
           </AppLink>
@@ -44,6 +52,7 @@ function Run({ run, editionId, onOpenUnit }: { run: RunModel; editionId: string;
           data-study-anchors={run.verses.join(" ")}
           data-study-focus={run.focusId}
           data-selected={run.selected || undefined}
+          data-audio-current={heard || undefined}
         >
           {run.text}
         </span>

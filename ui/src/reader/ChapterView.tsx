@@ -1,6 +1,7 @@
 // One chapter in drawing order: disclosure line, heading, commentary, notices, text, edition
 // alternatives and the publisher notes.
 import type { CSSProperties, ReactNode } from "react";
+import { AudioMarkContext } from "./audio/audioMark";
 import { NoteContent, type NotePart } from "../shell/NoteContent";
 import type { ChapterModel, ChapterSection } from "./chapterModel";
 import { ChapterText, UnitMarker } from "./ChapterText";
@@ -13,7 +14,13 @@ export interface ChapterViewProps {
   editionId: string;
   textSize: number;
   onOpenUnit: (unit: ReviewedUnitRef, focusId: string) => void;
+  /** Chapter audio, drawn after the chapter's heading lines (absent when audio is not offered). */
+  audio?: ReactNode;
+  /** The anchors of the verse being heard, marked in the text. */
+  heardAnchors?: ReadonlySet<string>;
 }
+
+const AUDIO_BEFORE = new Set<ChapterSection["kind"]>(["ot-disclosure", "heading"]);
 
 function openNote(noteId: string): void {
   const entry = document.getElementById(noteId);
@@ -128,11 +135,15 @@ function Section({ section, props }: { section: ChapterSection; props: ChapterVi
 }
 
 export function ChapterView(props: ChapterViewProps): ReactNode {
+  const { sections } = props.model;
+  const audioAt = sections.findIndex((section) => !AUDIO_BEFORE.has(section.kind));
+  const drawn = sections.map((section, index) => <Section key={index} section={section} props={props} />);
+  if (props.audio) drawn.splice(audioAt < 0 ? sections.length : audioAt, 0, <div key="audio">{props.audio}</div>);
   return (
     <article className="chapter" aria-label={props.model.title}>
-      {props.model.sections.map((section, index) => (
-        <Section key={index} section={section} props={props} />
-      ))}
+      <AudioMarkContext.Provider value={props.heardAnchors ?? NO_HEARD}>{drawn}</AudioMarkContext.Provider>
     </article>
   );
 }
+
+const NO_HEARD: ReadonlySet<string> = new Set();

@@ -11,6 +11,10 @@ import { SelectionRow } from "./SelectionRow";
 import { StudyPanelPending } from "./StudyPanelPending";
 import { StudyTools } from "./StudyTools";
 import type { ReaderWorkspaceState } from "./useReaderWorkspace";
+import { ChapterAudioSection } from "./audio/ChapterAudioSection";
+import { verseAnchors } from "./audio/audioVerses";
+import { audioKey, useReaderAudio } from "./audio/useReaderAudio";
+import { AUDIO_EDITION } from "./audio/continuation";
 
 function LoadingPlaceholder({ editionId }: { editionId: string }): ReactNode {
   return (
@@ -24,8 +28,9 @@ function LoadingPlaceholder({ editionId }: { editionId: string }): ReactNode {
 }
 
 export function ReadingView({ reader }: { reader: ReaderWorkspaceState }): ReactNode {
-  const { readingStatus } = useAppContext();
+  const { readingStatus, offline } = useAppContext();
   const { loaded, units, textSize } = reader;
+  const audio = useReaderAudio({ counter: loaded.counter, reload: reader.reload, reportWrite: reader.reportWrite });
   const plan = loaded.plan;
   const edition = loaded.edition;
   const models = useMemo(
@@ -44,6 +49,7 @@ export function ReadingView({ reader }: { reader: ReaderWorkspaceState }): React
     [loaded.chapters, edition, plan, units],
   );
   if (!plan || !edition) return null;
+  const audioOffered = !offline && edition.editionId === AUDIO_EDITION;
   const first = parseReference(plan.ranges[0]!.start);
 
   return (
@@ -85,9 +91,20 @@ export function ReadingView({ reader }: { reader: ReaderWorkspaceState }): React
         </ViewErrorBoundary>
       )}
       {loaded.loading && <LoadingPlaceholder editionId={edition.editionId} />}
-      {models.map((model) => (
-        <ChapterView key={model.key} model={model} editionId={edition.editionId} textSize={textSize} onOpenUnit={reader.openUnit} />
-      ))}
+      {models.map((model, index) => {
+        const chapter = loaded.chapters[index]!;
+        return (
+          <ChapterView
+            key={model.key}
+            model={model}
+            editionId={edition.editionId}
+            textSize={textSize}
+            onOpenUnit={reader.openUnit}
+            audio={audioOffered && <ChapterAudioSection chapter={chapter} referenceLabel={model.title} selected={plan.selected} audio={audio} />}
+            heardAnchors={verseAnchors(chapter, audio.heardVerse(audioKey(chapter.book, chapter.chapter)))}
+          />
+        );
+      })}
       {!loaded.loading && !loaded.error && (
         <>
           <nav className="chapter-steps" aria-label="Chapters">

@@ -109,6 +109,12 @@ export function useReaderWorkspace() {
     searchWithin: (book: string) => navigate(searchAddress(loaded.address.q, editionId, book, 1)),
     select,
     regionRef,
+    reportWrite,
+    /** Loads the current address again in place (continuous audio); returns the new load's counter. */
+    reload: () => {
+      load(null);
+      return counterRef.current;
+    },
   };
 }
 
