@@ -57,5 +57,11 @@ export function useAddressLoading(start: StartState, handlers: LoadHandlers) {
   /** Changes the shown state without a load (an error of typed input, a selection made in place). */
   const patchLoaded = useCallback((patch: Partial<LoadedAddress>) => setLoaded((current) => ({ ...current, ...patch })), []);
 
-  return { loaded, settle, isCurrent, patchLoaded };
+  /** Loads the current address again in place; returns the new load's counter. */
+  const reload = useCallback(() => {
+    load(null);
+    return counterRef.current;
+  }, [load]);
+
+  return { loaded, settle, isCurrent, patchLoaded, reload };
 }

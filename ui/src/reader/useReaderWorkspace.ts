@@ -41,7 +41,7 @@ export function useReaderWorkspace() {
   const [focusMode, setFocusMode] = useState(false);
   const copy = useCopySelection();
 
-  const { loaded, settle, isCurrent, patchLoaded } = useAddressLoading(start, {
+  const { loaded, settle, isCurrent, patchLoaded, reload } = useAddressLoading(start, {
     started: (load) => {
       copy.clearCopyStatus();
       if (load.input !== null) setInput(load.input);
@@ -109,12 +109,9 @@ export function useReaderWorkspace() {
     searchWithin: (book: string) => navigate(searchAddress(loaded.address.q, editionId, book, 1)),
     select,
     regionRef,
-    reportWrite,
+    reportWrite: preferences.reportWrite,
     /** Loads the current address again in place (continuous audio); returns the new load's counter. */
-    reload: () => {
-      load(null);
-      return counterRef.current;
-    },
+    reload,
   };
 }
 
