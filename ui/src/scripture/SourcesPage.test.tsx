@@ -10,7 +10,22 @@ const emptyProfile: ReleaseProfile = { tree: "partial", releases: [], files: [],
 const sampleLike: ReleaseProfile = {
   ...emptyProfile,
   releases: ["corpus/bsb-2026-09-05-m2-v1", "corpus/bsb-ot-2026-10-07-v1", "analysis/nestle-analysis-1.3-m3-v1", "commentaries/kd-2026-10-08-v1"],
-  counts: { "analysis/nestle-analysis-1.3-m3-v1": { matchedVerses: 7940, tokens: 137694 } },
+  greekAnalysis: {
+    "nestle-analysis-1.3-m3-v1": {
+      chapters: { JHN: 21 },
+      coverage: {
+        sourceRows: 137779,
+        matchedVerses: 7940,
+        glossMatchedVerses: 7912,
+        glossUnavailableVerses: 28,
+        excludedSourceRefs: ["MRK.16.99"],
+        tokens: 137694,
+        lemmas: 5400,
+        lexiconEntries: 5624,
+      },
+      glossSource: "berean",
+    },
+  },
 };
 
 function draw(profile: ReleaseProfile, offline = true) {
