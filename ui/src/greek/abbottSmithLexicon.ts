@@ -49,6 +49,8 @@ const isObject = (value: unknown): value is Record<string, unknown> =>
 const isStringList = (value: unknown): value is string[] => Array.isArray(value) && value.every((item) => typeof item === "string");
 
 export interface AbbottSmithLexicon {
+  /** Whether this build holds the lexicon; without it nothing is requested. */
+  readonly installed: boolean;
   /** A parsed file of the release (index or shard), one pending result per path. */
   loadFile(relativePath: string): Promise<unknown>;
   index(): Promise<AbbottSmithIndex>;
@@ -123,7 +125,7 @@ export function createAbbottSmithLexicon(options: { fetch?: ContentFetch; profil
     );
   }
 
-  return { loadFile, index, entries };
+  return { installed, loadFile, index, entries };
 }
 
 let shared: AbbottSmithLexicon | null = null;

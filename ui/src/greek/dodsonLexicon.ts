@@ -56,6 +56,8 @@ function checkLookup(document: unknown): DodsonLookup {
 }
 
 export interface DodsonLoader {
+  /** Whether this build holds the lexicon; without it nothing is requested. */
+  readonly installed: boolean;
   lookup(): Promise<DodsonLookup>;
 }
 
@@ -69,6 +71,7 @@ export function createDodsonLoader(options: { fetch?: ContentFetch; profile?: Re
     ...(options.fetch ? { fetch: options.fetch } : {}),
   });
   return {
+    installed,
     lookup: () =>
       installed ? loader.load("lookup.json", checkLookup) : Promise.reject(new ContentError(DODSON_MESSAGES.notInstalled)),
   };
