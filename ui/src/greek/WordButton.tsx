@@ -51,6 +51,8 @@ export function WordButton({ token, id, look, label, selected = false, suppresse
   const open = useSyncExternalStore(wordPopovers.subscribe, () => wordPopovers.isOpen(id));
   const buttonRef = useRef<HTMLButtonElement>(null);
   const popoverRef = useRef<HTMLDivElement>(null);
+  // Focus handed back by Escape must not open the popover it just closed.
+  const returningFocus = useRef(false);
   const popoverId = `${id}-definition`;
 
   useEffect(() => {
@@ -99,7 +101,9 @@ export function WordButton({ token, id, look, label, selected = false, suppresse
       event.preventDefault();
     } else if (event.key === "Escape") {
       closeWithEscape(event);
+      returningFocus.current = true;
       buttonRef.current?.focus({ preventScroll: true });
+      returningFocus.current = false;
     }
   }
 
@@ -128,7 +132,7 @@ export function WordButton({ token, id, look, label, selected = false, suppresse
           else wordPopovers.close(id);
         }}
         onFocus={() => {
-          if (!suppressed) wordPopovers.open(id);
+          if (!suppressed && !returningFocus.current) wordPopovers.open(id);
         }}
         onBlur={(event) => {
           if (!inPopover(event.relatedTarget)) wordPopovers.close(id);
