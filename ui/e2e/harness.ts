@@ -94,12 +94,15 @@ export function makeFixtureTree(tree: FixtureTree): string {
   return root;
 }
 
-/** Packs a content tree together with ui/dist into a temporary folder; returns the table's path. */
-export function packContent(contentDir: string): string {
+/**
+ * Packs a content tree together with ui/dist (or another built interface, such as a test page)
+ * into a temporary folder; returns the table's path.
+ */
+export function packContent(contentDir: string, uiDir: string = UI_DIST_DIR): string {
   requireFile(PACK_TOOL, "build the native tools first (make native, or ORLENTA_BUILD=<build folder>)");
-  requireFile(join(UI_DIST_DIR, "index.html"), "build the interface first (npm run build)");
+  requireFile(join(uiDir, "index.html"), "build the interface first (npm run build)");
   const outDir = makeTempDir("pack");
-  const result = spawnSync(PACK_TOOL, [contentDir, UI_DIST_DIR, outDir], { encoding: "utf8" });
+  const result = spawnSync(PACK_TOOL, [contentDir, uiDir, outDir], { encoding: "utf8" });
   if (result.status !== 0) {
     throw new Error(`orlenta-pack failed (${result.status ?? result.signal}): ${result.stderr}`);
   }
@@ -164,9 +167,9 @@ export async function serveContentDir(contentDir: string): Promise<ContentServer
   return startServer(packContent(contentDir));
 }
 
-/** Packs a fixture tree with the interface and serves it. */
-export async function serveFixture(tree: FixtureTree): Promise<ContentServer> {
-  return startServer(packContent(makeFixtureTree(tree)));
+/** Packs a fixture tree with the interface (default ui/dist) and serves it. */
+export async function serveFixture(tree: FixtureTree, uiDir?: string): Promise<ContentServer> {
+  return startServer(packContent(makeFixtureTree(tree), uiDir));
 }
 
 /** Serves the table `make build` packed from the sample tree (never re-packed by the tests). */

@@ -10,6 +10,8 @@ export interface GreekVerseProps {
   suppressed?: boolean;
   navigation?: WordNavigation;
   onSelect: (token: GreekToken) => void;
+  /** Element ids of the buttons when the same words are drawn twice on a page. */
+  buttonId?: (token: GreekToken) => string;
 }
 
 /** Element id of a token's word button. */
@@ -19,7 +21,7 @@ export const wordButtonId = (token: Pick<GreekToken, "id">): string => `greek-wo
 export const wordLabel = (token: GreekToken, sourceRef: string, position: number): string =>
   `${token.surface}, ${sourceRef}, word ${position}`;
 
-export function GreekVerse({ segment, selectedTokenId = null, suppressed = false, navigation, onSelect }: GreekVerseProps): ReactNode {
+export function GreekVerse({ segment, selectedTokenId = null, suppressed = false, navigation, onSelect, buttonId = wordButtonId }: GreekVerseProps): ReactNode {
   if (segment.status === "unavailable") {
     return (
       <div className="greek-verse greek-verse-unavailable">
@@ -38,7 +40,7 @@ export function GreekVerse({ segment, selectedTokenId = null, suppressed = false
           {text.slice(index === 0 ? 0 : (tokens[index - 1]?.end ?? 0), token.start)}
           <WordButton
             token={token}
-            id={wordButtonId(token)}
+            id={buttonId(token)}
             label={wordLabel(token, segment.sourceRef, index + 1)}
             selected={token.id === selectedTokenId}
             suppressed={suppressed}
