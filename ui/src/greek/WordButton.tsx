@@ -1,5 +1,7 @@
 // An analysed Greek word: resting the pointer on it or focusing it opens its definition
 // popover; activating it performs the host's action (in Explore Greek: select the word).
+// A closed word is a plain button with one subscription; the open word alone holds the popover,
+// its refs and effects (a chapter has over a thousand words).
 import { useEffect, useRef, useSyncExternalStore, type KeyboardEvent, type ReactNode } from "react";
 import type { GreekToken } from "./greekToken";
 import { WordPopover } from "./WordPopover";
@@ -24,7 +26,7 @@ export interface WordButtonProps {
   token: GreekToken;
   /** Element id, unique on the page. */
   id: string;
-  /** Extra class names (the host's look, e.g. "chosen"). */
+  /** Extra class names (the host's look). */
   look?: string;
   label: string;
   selected?: boolean;
@@ -47,72 +49,51 @@ const MOVES: Readonly<Record<string, (index: number, last: number) => number>> =
   End: (_index, last) => last,
 };
 
+const popoverIdOf = (id: string): string => `${id}-definition`;
+
+/** Left, Right, Home and End over the passage; true when the key was one of them. */
+function move(id: string, key: string, navigation: WordNavigation | undefined): boolean {
+  const step = MOVES[key];
+  if (!navigation || !step) return false;
+  const index = navigation.ids.indexOf(id);
+  const next = navigation.ids[step(index < 0 ? 0 : index, navigation.ids.length - 1)];
+  wordPopovers.close(id);
+  if (next !== undefined) {
+    navigation.onActiveChange(next);
+    document.getElementById(next)?.focus();
+  }
+  return true;
+}
+
+/** Escape closes only the popover: a surrounding modal dialog must not also be cancelled. */
+function closeWithEscape(id: string, event: KeyboardEvent): void {
+  event.stopPropagation();
+  event.preventDefault();
+  wordPopovers.close(id);
+}
+
+const inPopover = (id: string, target: EventTarget | null): boolean =>
+  target instanceof Node && (document.getElementById(popoverIdOf(id))?.contains(target) ?? false);
+
 export function WordButton({ token, id, look, label, selected = false, suppressed = false, navigation, onAction, children }: WordButtonProps): ReactNode {
-  const open = useSyncExternalStore(wordPopovers.subscribe, () => wordPopovers.isOpen(id));
-  const buttonRef = useRef<HTMLButtonElement>(null);
-  const popoverRef = useRef<HTMLDivElement>(null);
-  // Focus handed back by Escape must not open the popover it just closed.
-  const returningFocus = useRef(false);
-  const popoverId = `${id}-definition`;
+  const open = useSyncExternalStore(wordPopovers.subscriber(id), () => wordPopovers.isOpen(id));
+  const rovingIndex = navigation ? (activeWordId(navigation) === id ? 0 : -1) : undefined;
 
-  useEffect(() => {
-    if (suppressed) wordPopovers.close(id);
-  }, [suppressed, id]);
-  // A word that leaves the page takes its popover and timers with it.
-  useEffect(() => () => wordPopovers.close(id), [id]);
-
-  const inPopover = (target: EventTarget | null) => target instanceof Node && (popoverRef.current?.contains(target) ?? false);
-
-  /** Left, Right, Home and End; true when the key was one of them. */
-  function move(key: string): boolean {
-    const step = MOVES[key];
-    if (!navigation || !step) return false;
-    const index = navigation.ids.indexOf(id);
-    const next = navigation.ids[step(index < 0 ? 0 : index, navigation.ids.length - 1)];
-    wordPopovers.close(id);
-    if (next !== undefined) {
-      navigation.onActiveChange(next);
-      document.getElementById(next)?.focus();
-    }
-    return true;
-  }
-
-  function closeWithEscape(event: KeyboardEvent): void {
-    // Only the popover closes: a surrounding modal dialog must not also be cancelled.
-    event.stopPropagation();
-    event.preventDefault();
-    wordPopovers.close(id);
-  }
-
-  function onWordKeyDown(event: KeyboardEvent<HTMLButtonElement>): void {
-    if (move(event.key)) {
+  function onKeyDown(event: KeyboardEvent<HTMLButtonElement>): void {
+    if (move(id, event.key, navigation)) {
       event.preventDefault();
     } else if (event.key === "ArrowDown" && open) {
       event.preventDefault();
-      const popover = popoverRef.current;
+      const popover = document.getElementById(popoverIdOf(id));
       (popover?.querySelector<HTMLElement>("a[href]") ?? popover)?.focus();
     } else if (event.key === "Escape" && open) {
-      closeWithEscape(event);
+      closeWithEscape(id, event);
     }
   }
-
-  function onPopoverKeyDown(event: KeyboardEvent<HTMLDivElement>): void {
-    if (move(event.key)) {
-      event.preventDefault();
-    } else if (event.key === "Escape") {
-      closeWithEscape(event);
-      returningFocus.current = true;
-      buttonRef.current?.focus({ preventScroll: true });
-      returningFocus.current = false;
-    }
-  }
-
-  const rovingIndex = navigation ? (activeWordId(navigation) === id ? 0 : -1) : undefined;
 
   return (
     <>
       <button
-        ref={buttonRef}
         id={id}
         type="button"
         className={`word-button${selected ? " chosen" : ""}${look ? ` ${look}` : ""}`}
@@ -120,7 +101,7 @@ export function WordButton({ token, id, look, label, selected = false, suppresse
         aria-label={label}
         aria-pressed={selected}
         aria-description={navigation ? WORD_HINTS.navigation : WORD_HINTS.single}
-        aria-describedby={open ? popoverId : undefined}
+        aria-describedby={open ? popoverIdOf(id) : undefined}
         tabIndex={rovingIndex}
         onPointerEnter={(event) => {
           if (event.pointerType === "mouse") wordPopovers.scheduleOpen(id);
@@ -132,12 +113,12 @@ export function WordButton({ token, id, look, label, selected = false, suppresse
           else wordPopovers.close(id);
         }}
         onFocus={() => {
-          if (!suppressed && !returningFocus.current) wordPopovers.open(id);
+          if (!suppressed && !wordPopovers.quietFocus) wordPopovers.open(id);
         }}
         onBlur={(event) => {
-          if (!inPopover(event.relatedTarget)) wordPopovers.close(id);
+          if (!inPopover(id, event.relatedTarget)) wordPopovers.close(id);
         }}
-        onKeyDown={onWordKeyDown}
+        onKeyDown={onKeyDown}
         onClick={() => {
           wordPopovers.close(id);
           onAction(token);
@@ -145,20 +126,47 @@ export function WordButton({ token, id, look, label, selected = false, suppresse
       >
         {children ?? token.surface}
       </button>
-      {open && (
-        <WordPopover
-          id={popoverId}
-          token={token}
-          anchor={buttonRef}
-          popoverRef={popoverRef}
-          onKeyDown={onPopoverKeyDown}
-          onBlur={(next) => {
-            if (next !== buttonRef.current && !inPopover(next)) wordPopovers.close(id);
-          }}
-          onPointerEnter={() => wordPopovers.cancelClose()}
-          onPointerLeave={() => wordPopovers.scheduleClose(id)}
-        />
-      )}
+      {open && <OpenWord id={id} token={token} suppressed={suppressed} navigation={navigation} />}
     </>
+  );
+}
+
+/** The open word's popover with its keys, focus and pointer handling. */
+function OpenWord({ id, token, suppressed, navigation }: { id: string; token: GreekToken; suppressed: boolean; navigation: WordNavigation | undefined }): ReactNode {
+  const anchor = useRef<HTMLElement | null>(null);
+  const popoverRef = useRef<HTMLDivElement>(null);
+  anchor.current ??= document.getElementById(id);
+
+  useEffect(() => {
+    if (suppressed) wordPopovers.close(id);
+  }, [suppressed, id]);
+  // A word that leaves the page takes its popover with it.
+  useEffect(() => () => wordPopovers.close(id), [id]);
+
+  function onKeyDown(event: KeyboardEvent<HTMLDivElement>): void {
+    if (move(id, event.key, navigation)) {
+      event.preventDefault();
+    } else if (event.key === "Escape") {
+      closeWithEscape(id, event);
+      // Focus handed back by Escape must not open the popover it just closed.
+      wordPopovers.quietFocus = true;
+      anchor.current?.focus({ preventScroll: true });
+      wordPopovers.quietFocus = false;
+    }
+  }
+
+  return (
+    <WordPopover
+      id={popoverIdOf(id)}
+      token={token}
+      anchor={anchor}
+      popoverRef={popoverRef}
+      onKeyDown={onKeyDown}
+      onBlur={(next) => {
+        if (next !== anchor.current && !inPopover(id, next)) wordPopovers.close(id);
+      }}
+      onPointerEnter={() => wordPopovers.cancelClose()}
+      onPointerLeave={() => wordPopovers.scheduleClose(id)}
+    />
   );
 }

@@ -5,6 +5,7 @@ export const HOVER_OPEN_DELAY_MS = 600;
 export const LEAVE_CLOSE_DELAY_MS = 300;
 
 type Listener = () => void;
+type Subscribe = (listener: Listener) => () => void;
 
 export class WordPopoverStore {
   private openId: string | null = null;
@@ -12,12 +13,32 @@ export class WordPopoverStore {
   private pendingId: string | null = null;
   private openTimer: ReturnType<typeof setTimeout> | undefined;
   private closeTimer: ReturnType<typeof setTimeout> | undefined;
-  private readonly listeners = new Set<Listener>();
+  // Listeners by word, so opening one word wakes only the words whose state changed.
+  private readonly listeners = new Map<string, Set<Listener>>();
+  private readonly subscribers = new Map<string, Subscribe>();
+  /** Set while focus is handed back to a word without opening its popover. */
+  quietFocus = false;
 
-  subscribe = (listener: Listener): (() => void) => {
-    this.listeners.add(listener);
-    return () => this.listeners.delete(listener);
-  };
+  /** A stable subscribe function for one word's open state. */
+  subscriber(id: string): Subscribe {
+    let subscribe = this.subscribers.get(id);
+    if (subscribe === undefined) {
+      subscribe = (listener) => {
+        const set = this.listeners.get(id) ?? new Set<Listener>();
+        this.listeners.set(id, set);
+        set.add(listener);
+        return () => {
+          set.delete(listener);
+          if (set.size === 0) {
+            this.listeners.delete(id);
+            this.subscribers.delete(id);
+          }
+        };
+      };
+      this.subscribers.set(id, subscribe);
+    }
+    return subscribe;
+  }
 
   isOpen(id: string): boolean {
     return this.openId === id;
@@ -26,8 +47,9 @@ export class WordPopoverStore {
   open(id: string): void {
     this.clearTimers();
     if (this.openId === id) return;
+    const previous = this.openId;
     this.openId = id;
-    this.notify();
+    this.notify(previous, id);
   }
 
   /** Closes the popover if `id` (or, without an id, any word) has it open. */
@@ -38,8 +60,9 @@ export class WordPopoverStore {
     }
     this.clearTimers();
     if (this.openId === null) return;
+    const previous = this.openId;
     this.openId = null;
-    this.notify();
+    this.notify(previous);
   }
 
   /** Opens after the pointer has rested on the word. */
@@ -83,8 +106,11 @@ export class WordPopoverStore {
     this.cancelClose();
   }
 
-  private notify(): void {
-    for (const listener of [...this.listeners]) listener();
+  private notify(...ids: Array<string | null>): void {
+    for (const id of ids) {
+      if (id === null) continue;
+      for (const listener of [...(this.listeners.get(id) ?? [])]) listener();
+    }
   }
 }
 
