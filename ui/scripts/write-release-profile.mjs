@@ -23,23 +23,13 @@ const SINGLE_FILES = [
   "analysis/lxx-source-notices-2026-10-07-v1.json",
 ];
 
-// Scripture releases of the edition catalog: NT releases hold 27 books, OT releases 39.
-const NT_RELEASES = {
-  BSB: "bsb-2026-09-05-m2-v1",
-  BLB: "blb-2026-09-05-m2-v1",
-  MSB: "msb-2026-09-05-m2-v2",
-  YLT: "ylt-2026-09-05-m2-v1",
-  N1904: "n1904-2026-09-05-m2-v1",
-  RP2018: "rp2018-2026-09-05-m2-v1",
-  "TR-BOYD": "tr-boyd-2026-09-05-m2-v1",
-};
-const OT_RELEASES = {
-  BSB: "bsb-ot-2026-10-07-v1",
-  BLB: "blb-ot-2026-10-07-v1",
-  MSB: "msb-ot-2026-10-07-v1",
-  YLT: "ylt-ot-2026-10-07-v1",
-};
-const ENGLISH = new Set(["BSB", "BLB", "MSB", "YLT"]);
+// Scripture releases of the edition catalog, from the tables the interface and the packer share;
+// the English NT releases carry a search index.
+const scriptureTables = JSON.parse(readFileSync(resolve(repoRoot, "data/scripture-tables.json"), "utf8"));
+const releaseMap = (list) => Object.fromEntries(list.map((edition) => [edition.id, edition.releaseId]));
+const NT_RELEASES = releaseMap(scriptureTables.editions.newTestament);
+const OT_RELEASES = releaseMap(scriptureTables.editions.oldTestament);
+const ENGLISH = new Set(scriptureTables.editions.newTestament.filter((edition) => edition.language === "en").map((edition) => edition.id));
 
 // Entry files of digest-verified families: the interface pins their SHA-256.
 const PINNED_DIGEST_FILES = [
@@ -56,12 +46,14 @@ const PINNED_DIGEST_DIRECTORIES = ["library/lenski-labels-2026-10-19-v1"];
 const RECORD_COUNTS = [];
 
 // The full release: figures of the packaged table that the conformance check compares.
+const testamentBooks = (testament) => scriptureTables.books.filter((book) => book.testament === testament);
+const chapterCount = (books) => books.reduce((sum, book) => sum + book.verses.length, 0);
 const FULL_RELEASE = {
   dataFiles: 87523,
-  ntBooks: 27,
-  ntChapters: 260,
-  otBooks: 39,
-  otChapters: 929,
+  ntBooks: testamentBooks("NT").length,
+  ntChapters: chapterCount(testamentBooks("NT")),
+  otBooks: testamentBooks("OT").length,
+  otChapters: chapterCount(testamentBooks("OT")),
 };
 
 function contentDir() {

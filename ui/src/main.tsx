@@ -6,6 +6,7 @@ import { AppContextProvider, createAppContext } from "./shell/appContext";
 import { installOutsideLinkHandler } from "./shell/outsideLinkHandler";
 import { normaliseStartAddress } from "./shell/startAddress";
 import { TopLevelView } from "./shell/TopLevelView";
+import { reportUnexpectedError } from "./shell/unexpectedError";
 import "./shell/theme.css";
 
 normaliseStartAddress();
@@ -13,7 +14,8 @@ installOutsideLinkHandler();
 
 const root = document.getElementById("root");
 if (!root) throw new Error("The start document has no root element.");
-createRoot(root).render(
+// What a boundary catches is written to the console by the one reporter the boundaries use, once.
+createRoot(root, { onCaughtError: reportUnexpectedError, onUncaughtError: reportUnexpectedError }).render(
   <StrictMode>
     <AppContextProvider value={createAppContext(true)}>
       <TopLevelView path={window.location.pathname} />

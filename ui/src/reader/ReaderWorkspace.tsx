@@ -3,6 +3,7 @@
 import type { ReactNode } from "react";
 import { useAppContext } from "../shell/appContext";
 import { PageFrame } from "../shell/PageFrame";
+import { ViewErrorBoundary } from "../shell/ViewErrorBoundary";
 import { DOWNLOADS_LINK, policyLinks } from "../shell/websiteLinks";
 import { SOURCE_EDITIONS } from "../scripture/catalog";
 import { ReaderAlert } from "./ReaderAlert";
@@ -72,7 +73,11 @@ export function ReaderWorkspace(): ReactNode {
       mainRef={reader.regionRef}
     >
       <div className={focusMode ? "reader focus-mode" : "reader"}>
-        {withToolbar && !focusMode && <ReaderToolbar reader={reader} />}
+        {withToolbar && !focusMode && (
+          <ViewErrorBoundary>
+            <ReaderToolbar reader={reader} />
+          </ViewErrorBoundary>
+        )}
         <div className="reader-column">
           {reader.storageStatus && (
             <p className="notice storage-notice" role="status">
@@ -80,7 +85,9 @@ export function ReaderWorkspace(): ReactNode {
             </p>
           )}
           {loaded.error && <ReaderAlert message={loaded.error} />}
-          <ViewBody reader={reader} />
+          <ViewErrorBoundary>
+            <ViewBody reader={reader} />
+          </ViewErrorBoundary>
         </div>
       </div>
     </PageFrame>

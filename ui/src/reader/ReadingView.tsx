@@ -6,6 +6,7 @@ import { chapterModel, chapterTitle } from "./chapterModel";
 import { ChapterView } from "./ChapterView";
 import { ReaderGuide } from "./ReaderGuide";
 import { AppLink } from "../shell/AppLink";
+import { ViewErrorBoundary } from "../shell/ViewErrorBoundary";
 import { SelectionRow } from "./SelectionRow";
 import { StudyPanelPending } from "./StudyPanelPending";
 import { StudyTools } from "./StudyTools";
@@ -78,7 +79,11 @@ export function ReadingView({ reader }: { reader: ReaderWorkspaceState }): React
           {reader.guideVisible && <ReaderGuide onDismiss={reader.dismissGuide} />}
         </>
       )}
-      {loaded.address.panel && <StudyPanelPending mode={loaded.address.panel} onClose={reader.closePanel} />}
+      {loaded.address.panel && (
+        <ViewErrorBoundary>
+          <StudyPanelPending mode={loaded.address.panel} onClose={reader.closePanel} />
+        </ViewErrorBoundary>
+      )}
       {loaded.loading && <LoadingPlaceholder editionId={edition.editionId} />}
       {models.map((model) => (
         <ChapterView key={model.key} model={model} editionId={edition.editionId} textSize={textSize} onOpenUnit={reader.openUnit} />

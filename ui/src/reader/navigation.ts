@@ -1,6 +1,6 @@
 // Reader navigation: a full page load, preceded by the flag that sends focus to the reading region.
 
-import { SESSION_KEYS, takeSessionValue, writePreference } from "../shell/storage";
+import { SESSION_KEYS, readPreference, removePreference, writePreference } from "../shell/storage";
 
 export function markFocusReading(): void {
   writePreference(SESSION_KEYS.focusReading, "1", "session");
@@ -11,7 +11,11 @@ export function navigate(address: string): void {
   window.location.assign(address);
 }
 
-/** Reads and removes the flag; true when the previous page asked for focus on the reading region. */
-export function takeFocusReading(): boolean {
-  return takeSessionValue(SESSION_KEYS.focusReading) === "1";
+/** True when the previous page asked for focus on the reading region. */
+export function isFocusReadingMarked(): boolean {
+  return readPreference(SESSION_KEYS.focusReading, "session") === "1";
+}
+
+export function clearFocusReading(): void {
+  removePreference(SESSION_KEYS.focusReading, "session");
 }

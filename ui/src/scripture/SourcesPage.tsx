@@ -7,11 +7,12 @@ import { releaseProfile, hasRelease, type ReleaseProfile } from "../content/rele
 import { AppLink } from "../shell/AppLink";
 import { useAppContext } from "../shell/appContext";
 import { PublisherPanel } from "../shell/Imprint";
-import { EDITIONS, OLD_TESTAMENT_RELEASES, type Edition, type OldTestamentRelease } from "./catalog";
+import { EDITIONS, OLD_TESTAMENT_RELEASES, sourceEdition, type Edition, type OldTestamentRelease } from "./catalog";
+import { NOT_INSTALLED_EDITION } from "./editionMessages";
 import "./sourcesPage.css";
 import { ANALYSIS_RELEASE, analysisFigures, formatCount, releaseFileLink, singleFileLink, type PackagedLink } from "./sourcesLinks";
 
-export const NOT_INSTALLED_EDITION = "This edition is not installed in this build.";
+export { NOT_INSTALLED_EDITION } from "./editionMessages";
 
 function Links({ links }: { links: readonly (PackagedLink | null)[] }): ReactNode {
   const present = links.filter((link): link is PackagedLink => link !== null);
@@ -169,7 +170,7 @@ export function SourcesPage({ profile = releaseProfile }: SourcesPageProps): Rea
         <p>Strong’s Hebrew dictionary and Brown–Driver–Briggs entries, keyed to the words of the Hebrew text.</p>
       </FixedSection>
       <FixedSection title="Hebrew and Latin editions" links={
-        hasRelease("corpus", "original-languages-2026-10-09-v1", profile)
+        hasRelease("corpus", sourceEdition("WLC").releaseId, profile)
           ? [
               { label: "Read Hebrew / Aramaic →", href: "/read/GEN/1?translation=WLC" },
               { label: "Read Latin →", href: "/read/GEN/1?translation=CVUL" },
@@ -180,7 +181,7 @@ export function SourcesPage({ profile = releaseProfile }: SourcesPageProps): Rea
         <p>The Westminster Leningrad Codex with its morphology, and the Clementine Vulgate, each read in its own reader.</p>
       </FixedSection>
       <FixedSection title="LXX2012 · English Septuagint" links={[
-        hasRelease("corpus", "lxx2012-2026-10-09-v2", profile)
+        hasRelease("corpus", sourceEdition("LXX2012").releaseId, profile)
           ? { label: "Read the English Septuagint and view its source notice →", href: "/read/GEN/1?translation=LXX2012" }
           : null,
       ]}>

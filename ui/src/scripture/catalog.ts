@@ -1,12 +1,16 @@
 // The edition catalog: the seven New Testament editions in catalog order, their Old Testament
-// releases and the source editions with readers of their own. Compiled in; pins each release.
+// releases and the source editions with readers of their own. Compiled in; each release is pinned
+// by the shared tables.
 
 import type { ReferenceRange } from "./references";
 import { isOldTestament } from "./canon";
+import { joinReleases, SCRIPTURE_TABLES, type EditionLanguage } from "./scriptureTables";
 import { ScriptureError } from "./scriptureError";
 
+export type { EditionLanguage } from "./scriptureTables";
+
+// Checked against the shared tables when the catalog is built: an identifier on one side only fails.
 export type EditionId = "BSB" | "BLB" | "MSB" | "YLT" | "N1904" | "RP2018" | "TR-BOYD";
-export type EditionLanguage = "en" | "grc";
 export type EditionGroup = "Critical/Eclectic" | "Byzantine Majority" | "Textus Receptus";
 
 export interface EditionInventory {
@@ -103,13 +107,13 @@ const BSB_RIGHTS =
   "Public-domain dedication effective April 30, 2023; all uses freely permitted, including commercial reproduction and adaptation.";
 const BEREAN_TERMS = "https://berean.bible/terms.htm";
 
-/** The New Testament editions in catalog order, the order of every edition list and picker. */
-export const EDITIONS: readonly Edition[] = [
-  {
-    editionId: "BSB",
-    releaseId: "bsb-2026-09-05-m2-v1",
+type EditionDetails = Omit<Edition, "editionId" | "releaseId" | "language">;
+
+// What this program says about each edition; the releases, their order and languages are those of
+// the shared tables.
+const EDITION_DETAILS: Readonly<Record<EditionId, EditionDetails>> = {
+  BSB: {
     name: "Berean Standard Bible",
-    language: "en",
     group: "Critical/Eclectic",
     description: "Readable contemporary English; the foundational reading edition.",
     editionLabel: "Current, updated to 3rd Printing (publisher download listing)",
@@ -122,11 +126,8 @@ export const EDITIONS: readonly Edition[] = [
     excluded: ["OT", "word alignment"],
     inventory: inventory(7941, 1312, 0, WESTERN_GAPS),
   },
-  {
-    editionId: "BLB",
-    releaseId: "blb-2026-09-05-m2-v1",
+  BLB: {
     name: "Berean Literal Bible — publisher draft",
-    language: "en",
     group: "Critical/Eclectic",
     description:
       "Literal English. This download is labeled an early draft by the publisher; brackets mark supplied English words.",
@@ -139,11 +140,8 @@ export const EDITIONS: readonly Edition[] = [
     excluded: ["OT", "paragraph reconstruction", "publisher notes unavailable in this artifact", "English–Greek alignment"],
     inventory: inventory(7941, 0, 0, WESTERN_GAPS),
   },
-  {
-    editionId: "MSB",
-    releaseId: "msb-2026-09-05-m2-v2",
+  MSB: {
     name: "Majority Standard Bible",
-    language: "en",
     group: "Byzantine Majority",
     description:
       "Readable English. The publisher identifies Robinson–Pierpont as its basis, without specifying the exact underlying release.",
@@ -157,11 +155,8 @@ export const EDITIONS: readonly Edition[] = [
     excluded: ["OT", "unverified identity with RP2018", "word alignment"],
     inventory: inventory(7953, 3104, 0, MAJORITY_GAPS),
   },
-  {
-    editionId: "YLT",
-    releaseId: "ylt-2026-09-05-m2-v1",
+  YLT: {
     name: "Young’s Literal Translation (1898)",
-    language: "en",
     group: "Textus Receptus",
     description: "Literal, archaic British English. Not a translation of the selected Boyd Greek compilation.",
     editionLabel: "YLT 1898 per eBible metadata; engylt source 2025-12-12, generated 2026-08-08; retrieved 2026-09-05.",
@@ -174,11 +169,8 @@ export const EDITIONS: readonly Edition[] = [
     excluded: ["OT", "source fonts/styles", "unverified identity with selected Greek TR", "alignment"],
     inventory: inventory(7957, 0, 0, []),
   },
-  {
-    editionId: "N1904",
-    releaseId: "n1904-2026-09-05-m2-v1",
+  N1904: {
     name: "Nestle 1904 — historical critical Greek",
-    language: "grc",
     group: "Critical/Eclectic",
     description:
       "Eberhard Nestle’s 1904 historical critical Greek New Testament in Diego Renato dos Santos’s transcription. It is not the exact Greek behind BSB or BLB.",
@@ -193,11 +185,8 @@ export const EDITIONS: readonly Edition[] = [
     excluded: ["morphology", "lexicon/glosses", "CC BY-SA XML markup layer", "fonts", "English alignment"],
     inventory: inventory(7942, 1, 2, WESTERN_GAPS.filter((gap) => gap !== "JHN.5.4")),
   },
-  {
-    editionId: "RP2018",
-    releaseId: "rp2018-2026-09-05-m2-v1",
+  RP2018: {
     name: "Robinson–Pierpont 2018",
-    language: "grc",
     group: "Byzantine Majority",
     description: "Named Byzantine Greek edition. Separate publisher alternatives are retained for John 7:53–8:11 and Acts 24:6–8.",
     editionLabel:
@@ -210,11 +199,8 @@ export const EDITIONS: readonly Edition[] = [
     excluded: ["morphology/Strong’s enrichment", "remaining apparatus", "essays", "fonts", "English alignment"],
     inventory: inventory(7953, 0, 15, MAJORITY_GAPS),
   },
-  {
-    editionId: "TR-BOYD",
-    releaseId: "tr-boyd-2026-09-05-m2-v1",
+  "TR-BOYD": {
     name: "Textus Receptus — Boyd compilation (2022)",
-    language: "grc",
     group: "Textus Receptus",
     description:
       "Boyd’s compilation of Textus Receptus readings from Stephanus, Elzevir and Scrivener. This is not Scrivener 1894.",
@@ -230,18 +216,44 @@ export const EDITIONS: readonly Edition[] = [
     excluded: ["morphology/Strong’s enrichment", "unreviewed introduction in reading surface", "fonts", "English alignment"],
     inventory: inventory(7957, 342, 0, []),
   },
-];
+};
+
+/** The New Testament editions in catalog order, the order of every edition list and picker. */
+export const EDITIONS: readonly Edition[] = joinReleases(SCRIPTURE_TABLES.newTestament, EDITION_DETAILS, "editions.newTestament").map(
+  ({ id, release, details }): Edition => ({ editionId: id, releaseId: release.releaseId, language: release.language, ...details }),
+);
 
 const OT_INCLUDED = ["OT Scripture", "source-supplied structure and notes where available"] as const;
 const OT_EXCLUDED = ["Hebrew/Aramaic analysis", "Septuagint", "word alignment", "Calvenor commentary"] as const;
 
-function oldTestamentRelease(
-  editionId: OldTestamentRelease["editionId"],
-  counts: { notes: number; normalizedDifferences: number; structureRoles: Readonly<Record<string, number>> },
-  extra: Pick<OldTestamentRelease, "draftDisclosure" | "otDisclosure"> = {},
-): OldTestamentRelease {
+type OldTestamentEditionId = OldTestamentRelease["editionId"];
+
+interface OldTestamentDetails {
+  readonly notes: number;
+  readonly normalizedDifferences: number;
+  readonly structureRoles: Readonly<Record<string, number>>;
+  readonly disclosures?: Pick<OldTestamentRelease, "draftDisclosure" | "otDisclosure">;
+}
+
+const OLD_TESTAMENT_DETAILS: Readonly<Record<OldTestamentEditionId, OldTestamentDetails>> = {
+  BSB: { notes: 3542, normalizedDifferences: 1175, structureRoles: { "publisher-heading": 49, "scripture-title": 118 } },
+  BLB: {
+    notes: 0,
+    normalizedDifferences: 0,
+    structureRoles: {},
+    disclosures: { draftDisclosure: "Publisher early draft; supplied-word brackets retained." },
+  },
+  MSB: {
+    notes: 3542,
+    normalizedDifferences: 1252,
+    structureRoles: {},
+    disclosures: { otDisclosure: "OT Scripture wording is identical to the pinned BSB OT; structured source remains MSB." },
+  },
+  YLT: { notes: 0, normalizedDifferences: 0, structureRoles: {} },
+};
+
+function oldTestamentRelease(editionId: OldTestamentEditionId, releaseId: string, details: OldTestamentDetails): OldTestamentRelease {
   const edition = requireEdition(editionId);
-  const releaseId = `${editionId.toLowerCase()}-ot-2026-10-07-v1`;
   return {
     editionId,
     releaseId,
@@ -259,15 +271,15 @@ function oldTestamentRelease(
       books: 39,
       chapters: 929,
       segments: 23145,
-      notes: counts.notes,
-      normalizedDifferences: counts.normalizedDifferences,
+      notes: details.notes,
+      normalizedDifferences: details.normalizedDifferences,
       differenceKinds: {},
-      structureRoles: counts.structureRoles,
+      structureRoles: details.structureRoles,
     },
     included: OT_INCLUDED,
     excluded: OT_EXCLUDED,
     ntGroupNotApplicableToOt: true,
-    ...extra,
+    ...details.disclosures,
     approvedCandidate: `${editionId.toLowerCase()}-ot-2026-10-07-candidate-v3`,
     approvalDate: "2026-10-07",
   };
@@ -280,27 +292,29 @@ function requireEdition(editionId: EditionId): Edition {
 }
 
 /** The Old Testament releases of the four English editions. */
-export const OLD_TESTAMENT_RELEASES: readonly OldTestamentRelease[] = [
-  oldTestamentRelease("BSB", { notes: 3542, normalizedDifferences: 1175, structureRoles: { "publisher-heading": 49, "scripture-title": 118 } }),
-  oldTestamentRelease(
-    "BLB",
-    { notes: 0, normalizedDifferences: 0, structureRoles: {} },
-    { draftDisclosure: "Publisher early draft; supplied-word brackets retained." },
-  ),
-  oldTestamentRelease(
-    "MSB",
-    { notes: 3542, normalizedDifferences: 1252, structureRoles: {} },
-    { otDisclosure: "OT Scripture wording is identical to the pinned BSB OT; structured source remains MSB." },
-  ),
-  oldTestamentRelease("YLT", { notes: 0, normalizedDifferences: 0, structureRoles: {} }),
-];
+export const OLD_TESTAMENT_RELEASES: readonly OldTestamentRelease[] = joinReleases(
+  SCRIPTURE_TABLES.oldTestament,
+  OLD_TESTAMENT_DETAILS,
+  "editions.oldTestament",
+).map(({ id, release, details }) => oldTestamentRelease(id, release.releaseId, details));
+
+const SOURCE_LABELS: Readonly<Record<SourceEditionId, string>> = {
+  LXX2012: "LXX2012 · English Septuagint",
+  WLC: "Westminster Leningrad Codex · Hebrew / Aramaic",
+  CVUL: "Clementine Vulgate · Latin",
+};
 
 /** Source editions read by readers of their own (English Septuagint, Hebrew, Latin). */
-export const SOURCE_EDITIONS: readonly SourceEdition[] = [
-  { editionId: "LXX2012", label: "LXX2012 · English Septuagint", releaseId: "lxx2012-2026-10-09-v2" },
-  { editionId: "WLC", label: "Westminster Leningrad Codex · Hebrew / Aramaic", releaseId: "original-languages-2026-10-09-v1" },
-  { editionId: "CVUL", label: "Clementine Vulgate · Latin", releaseId: "original-languages-2026-10-09-v1" },
-];
+export const SOURCE_EDITIONS: readonly SourceEdition[] = joinReleases(SCRIPTURE_TABLES.source, SOURCE_LABELS, "editions.source").map(
+  ({ id, release, details }): SourceEdition => ({ editionId: id, label: details, releaseId: release.releaseId }),
+);
+
+/** The record of a source edition. */
+export function sourceEdition(editionId: SourceEditionId): SourceEdition {
+  const edition = SOURCE_EDITIONS.find((candidate) => candidate.editionId === editionId);
+  if (!edition) throw new Error(`catalog lacks ${editionId}`);
+  return edition;
+}
 
 /** The catalog record of an identifier, or undefined outside the catalog. */
 export function findEdition(editionId: string): Edition | undefined {

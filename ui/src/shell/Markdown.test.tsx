@@ -86,6 +86,12 @@ describe("the usual replacement", () => {
     expect(document.activeElement?.id).toBe("user-content-fn-1");
   });
 
+  test("an in-page link whose fragment is not valid UTF-8 still draws", () => {
+    const links = draw("[broken](#%E0%A4) [spaced](#a%20b)", { renderLink }).querySelectorAll<HTMLAnchorElement>("a");
+    expect([...links].map((link) => link.getAttribute("href"))).toEqual(["#%E0%A4", "#a%20b"]);
+    expect(() => fireEvent.click(links[0]!)).not.toThrow();
+  });
+
   test("images become their alternative text", () => {
     const root = draw("![A map of Judea](map.png)", { renderImage: imageAsAltText });
     expect(root.querySelector("img")).toBeNull();

@@ -73,7 +73,7 @@ function showInArticle(event: MouseEvent<HTMLAnchorElement>, fragment: string): 
 export interface UsualLinkOptions {
   /** The article's own source address; other links are resolved against it. */
   sourceUrl: string;
-  /** The calling Part's in-app address for a packaged article, or null. */
+  /** The calling view's in-app address for a packaged article, or null. */
   inAppAddress?: (resolved: URL) => string | null;
 }
 
@@ -81,7 +81,7 @@ export interface UsualLinkOptions {
 export function usualLinkReplacement({ sourceUrl, inAppAddress }: UsualLinkOptions) {
   return function UsualLink({ href, children, rel: _rel, target: _target, ...rest }: MarkdownLinkProps): ReactNode {
     if (href !== undefined && href.startsWith("#")) {
-      const fragment = decodeURIComponent(href.slice(1));
+      const fragment = decodedFragment(href.slice(1));
       return (
         <a {...rest} href={href} onClick={(event) => showInArticle(event, fragment)}>
           {children}
@@ -106,6 +106,16 @@ export function usualLinkReplacement({ sourceUrl, inAppAddress }: UsualLinkOptio
     }
     return <a {...rest}>{children}</a>;
   };
+}
+
+// A fragment with a malformed escape ("#%E0%A4%A") names its element as written.
+function decodedFragment(fragment: string): string {
+  try {
+    return decodeURIComponent(fragment);
+  } catch (error) {
+    if (error instanceof URIError) return fragment;
+    throw error;
+  }
 }
 
 function resolveAgainst(href: string | undefined, base: string): URL | null {

@@ -42,7 +42,7 @@ export const RECENT_LIST_LIMIT = 8;
 export const BOOKMARK_LIMIT = 30;
 export const TEXT_SIZE = { min: 18, max: 32, default: 21 } as const;
 
-/** Messages of the Parts that say something when their write fails. */
+/** Messages of the views that say something when a write of theirs fails. */
 export const STORAGE_MESSAGES = {
   readingPreferences: "Reading preferences could not be saved on this device.",
   lectionarySeries: "Your series choice cannot be saved on this device. Browsing still works.",
