@@ -4,6 +4,7 @@ import type { ContentFetch } from "../content/loadDocument";
 import { ReleaseLoader } from "../content/releaseLoader";
 import { hasRelease, releaseCount, releaseProfile, type ReleaseProfile } from "../content/releaseProfile";
 import { sourceIdentifiers } from "./strongsNumbers";
+import { isObject, isStringList } from "./jsonShapes";
 
 export const ABBOTT_SMITH_ROOT = "lexical";
 export const ABBOTT_SMITH_RELEASE_ID = "abbott-smith-1922-2026-10-14-v1";
@@ -43,10 +44,6 @@ interface Shard {
   readonly releaseId: string;
   readonly entries: Readonly<Record<string, unknown>>;
 }
-
-const isObject = (value: unknown): value is Record<string, unknown> =>
-  typeof value === "object" && value !== null && !Array.isArray(value);
-const isStringList = (value: unknown): value is string[] => Array.isArray(value) && value.every((item) => typeof item === "string");
 
 export interface AbbottSmithLexicon {
   /** Whether this build holds the lexicon; without it nothing is requested. */

@@ -2,11 +2,8 @@
 // segment and token that views slice and draw.
 import type { AnalysisRelease } from "./analysisRelease";
 import type { AnalysisSegment, ChapterAnalysis, GreekToken } from "./greekToken";
+import { isObject, isString } from "./jsonShapes";
 
-type Json = Record<string, unknown>;
-
-const isObject = (value: unknown): value is Json => typeof value === "object" && value !== null && !Array.isArray(value);
-const isString = (value: unknown): value is string => typeof value === "string";
 const isOffset = (value: unknown): value is number => Number.isInteger(value) && (value as number) >= 0;
 const isNullableString = (value: unknown): boolean => value === null || isString(value);
 

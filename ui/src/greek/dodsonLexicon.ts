@@ -6,6 +6,7 @@ import { ReleaseLoader } from "../content/releaseLoader";
 import { hasRelease, releaseProfile, type ReleaseProfile } from "../content/releaseProfile";
 import type { GreekToken } from "./greekToken";
 import { candidateNumbers } from "./strongsNumbers";
+import { isObject } from "./jsonShapes";
 
 export const DODSON_ROOT = "lexical";
 export const DODSON_RELEASE_ID = "dodson-2010-v6";
@@ -44,9 +45,6 @@ export interface DodsonMatch {
   readonly definition: DodsonEntry | null;
   readonly links: readonly WordStudyLinkRecord[];
 }
-
-const isObject = (value: unknown): value is Record<string, unknown> =>
-  typeof value === "object" && value !== null && !Array.isArray(value);
 
 function checkLookup(document: unknown): DodsonLookup {
   if (!isObject(document) || document.releaseId !== DODSON_RELEASE_ID || !isObject(document.entries) || !isObject(document.links)) {
