@@ -17,7 +17,7 @@ import { WORD_HINTS } from "./WordButton";
 import { wordPopovers } from "./wordPopoverStore";
 
 const asRelease = [
-  abbottSmithEntry(1, "λόγος", ["G3056"], ["λόγος, -ου, ὁ, a word", "1. speech", "(a) of persons", "cf. Heb. דָּבָר"]),
+  { ...abbottSmithEntry(1, "λόγος", ["G3056"], ["λόγος, -ου, ὁ, a word", "1. speech", "(a) of persons", "cf. Heb. דָּבָר"]), historicalNtCounts: ["330", "331"] },
   abbottSmithEntry(2, "ἄπειμι", ["G548"]),
   abbottSmithEntry(3, "ἄπειμι", ["G549"]),
 ];
@@ -108,9 +108,12 @@ describe("DefinitionBlock", () => {
     const entry = await screen.findByRole("region", { name: "Abbott-Smith entry λόγος" });
     expect(entry.textContent).toContain("Source Strong’s identifiers: G3056.");
     expect([...entry.querySelectorAll("p")].map((p) => p.className)).toEqual([
-      "abbott-smith-identifiers", "abbott-smith-plain", "abbott-smith-sense", "abbott-smith-sub-point", "abbott-smith-plain",
+      "abbott-smith-identifiers", "abbott-smith-plain", "abbott-smith-sense", "abbott-smith-sub-point", "abbott-smith-plain", "abbott-smith-counts",
     ]);
     expect(entry.querySelector('[dir="rtl"]')?.textContent).toBe("דָּבָר");
+    expect(entry.textContent).toContain(
+      "Abbott-Smith’s historical NT frequency note: 330, 331. This is separate from the app’s indexed occurrence counts.",
+    );
     expect(container.textContent).toContain("G. Abbott-Smith, A Manual Greek Lexicon of the New Testament, first edition (1922).");
     expect(screen.getByRole("link", { name: "Source and coverage" }).getAttribute("href")).toBe(`/lexical/${ABBOTT_SMITH}/NOTICE.txt`);
     expect(store.requests.filter((path) => path.includes(ABBOTT_SMITH))).toEqual([`/lexical/${ABBOTT_SMITH}/index.json`, `/lexical/${ABBOTT_SMITH}/entries/00.json`]);

@@ -84,6 +84,12 @@ describe.skipIf(!existsSync(release))("sample Greek analysis", () => {
     }
   }, 600_000);
 
+  it("holds every Strong's dictionary entry from 1 to 5,624", async () => {
+    for (let number = 1; number <= 5624; number += 1) {
+      expect((await analysis.dictionaryEntry(String(number)))?.id).toBe(`G${number}`);
+    }
+  }, 600_000);
+
   it("finds dictionary entries with their reading guides", async () => {
     expect(await analysis.dictionaryEntry("1510")).toMatchObject({ id: "G1510", headword: "εἰμί", transliteration: "eimí", pronunciation: "i-mee'" });
     expect(await analysis.dictionaryEntry("5625")).toBeNull();
