@@ -37,9 +37,16 @@ export interface WordButtonProps {
   children?: ReactNode;
 }
 
+// Resolved once per navigation object, not once per word of the passage.
+const resolvedActive = new WeakMap<WordNavigation, string | undefined>();
+
 /** The active id of a passage: the given one when it is among the ids, else the first. */
 export function activeWordId(navigation: WordNavigation): string | undefined {
-  return navigation.activeId !== null && navigation.ids.includes(navigation.activeId) ? navigation.activeId : navigation.ids[0];
+  if (!resolvedActive.has(navigation)) {
+    const { activeId, ids } = navigation;
+    resolvedActive.set(navigation, activeId !== null && ids.includes(activeId) ? activeId : ids[0]);
+  }
+  return resolvedActive.get(navigation);
 }
 
 const MOVES: Readonly<Record<string, (index: number, last: number) => number>> = {
