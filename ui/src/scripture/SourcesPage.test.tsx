@@ -2,6 +2,7 @@
 import { cleanup, render } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import type { ReleaseProfile } from "../content/releaseProfile";
+import { COVERAGE } from "../greek/fixtures/analysisFixtures";
 import { AppContextProvider, createAppContext } from "../shell/appContext";
 import { EDITIONS } from "./catalog";
 import { NOT_INSTALLED_EDITION, SourcesPage } from "./SourcesPage";
@@ -13,16 +14,7 @@ const sampleLike: ReleaseProfile = {
   greekAnalysis: {
     "nestle-analysis-1.3-m3-v1": {
       chapters: { JHN: 21 },
-      coverage: {
-        sourceRows: 137779,
-        matchedVerses: 7940,
-        glossMatchedVerses: 7912,
-        glossUnavailableVerses: 28,
-        excludedSourceRefs: ["MRK.16.99"],
-        tokens: 137694,
-        lemmas: 5400,
-        lexiconEntries: 5624,
-      },
+      coverage: { ...COVERAGE, matchedVerses: 7940, tokens: 137694 },
       glossSource: "berean",
     },
   },
