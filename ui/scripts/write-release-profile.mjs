@@ -6,6 +6,7 @@ import { createHash } from "node:crypto";
 import { existsSync, readdirSync, readFileSync, statSync, writeFileSync, mkdirSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { abbottSmithCounts, greekAnalysisProfile, greekConformanceProblems } from "./greek-release-profile.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(here, "../..");
@@ -49,15 +50,8 @@ const LIBRARY_INDEX_COUNTS = {
 };
 
 // Counts taken from small records of the tree; the full release must give the quoted numbers.
-const RECORD_COUNTS = [
-  LIBRARY_INDEX_COUNTS,
-  {
-    key: "analysis/nestle-analysis-1.3-m3-v1",
-    file: "analysis/nestle-analysis-1.3-m3-v1/manifest.json",
-    read: (m) => ({ matchedVerses: m.coverage.matchedVerses, tokens: m.coverage.tokens }),
-    full: { matchedVerses: 7940, tokens: 137694 },
-  },
-];
+// (The Greek analysis coverage and the Abbott-Smith count come from greek-release-profile.mjs.)
+const RECORD_COUNTS = [LIBRARY_INDEX_COUNTS];
 
 // The full release: figures of the packaged table that the conformance check compares.
 const testamentBooks = (testament) => scriptureTables.books.filter((book) => book.testament === testament);
@@ -186,8 +180,11 @@ function buildProfile(tree) {
     if (existsSync(file)) counts[source.key] = source.read(JSON.parse(readFileSync(file, "utf8")));
   }
 
+  Object.assign(counts, abbottSmithCounts(tree));
+  const greekAnalysis = greekAnalysisProfile(tree, scriptureChapters) ?? {};
+
   const full = Object.values(NT_RELEASES).every((id) => id in scripture) && Object.values(OT_RELEASES).every((id) => id in scripture);
-  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, timedTextSha256: timedTextSha256(tree) };
+  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, greekAnalysis, timedTextSha256: timedTextSha256(tree) };
 }
 
 const chapterTotal = (books) => Object.values(books).reduce((sum, chapters) => sum + (typeof chapters === "number" ? chapters : chapters.length), 0);
@@ -215,6 +212,7 @@ export function conformanceProblems(profile, tree) {
       expect(`${source.key} ${field}`, profile.counts[source.key]?.[field], expected);
     }
   }
+  greekConformanceProblems(profile, tree, expect);
   for (const file of PINNED_DIGEST_FILES) expect(`digest of /${file}`, `/${file}` in profile.digests, true);
   const dataFiles = subdirectories(tree).reduce((sum, dir) => sum + countFiles(join(tree, dir)), 0);
   expect("data files", dataFiles, FULL_RELEASE.dataFiles);
@@ -235,7 +233,7 @@ function main() {
   const tree = contentDir();
   const profile = tree
     ? buildProfile(tree)
-    : { tree: "partial", releases: [], files: [], scripture: {}, digests: {}, counts: {}, timedTextSha256: null };
+    : { tree: "partial", releases: [], files: [], scripture: {}, digests: {}, counts: {}, greekAnalysis: {}, timedTextSha256: null };
   if (!tree) console.warn("write-release-profile: no content tree found; writing an empty profile");
   if (tree && profile.tree === "full") {
     const problems = conformanceProblems(profile, tree);

@@ -26,7 +26,8 @@ export function releaseCount(key: string, field: string, profile: ReleaseProfile
   return profile.counts[key]?.[field];
 }
 
-function holds(set: ChapterSet | undefined, chapter: number): boolean {
+/** Whether a chapter set of the profile holds the chapter. */
+export function holdsChapter(set: ChapterSet | undefined, chapter: number): boolean {
   if (set === undefined) return false;
   return typeof set === "number" ? chapter >= 1 && chapter <= set : set.includes(chapter);
 }
@@ -38,7 +39,7 @@ export function hasScriptureChapter(
   chapter: number,
   profile: ReleaseProfile = releaseProfile,
 ): boolean {
-  return holds(profile.scripture[releaseId]?.chapters[book], chapter);
+  return holdsChapter(profile.scripture[releaseId]?.chapters[book], chapter);
 }
 
 /** Every chapter a Scripture release holds, in book-code key order of the profile. */

@@ -8,6 +8,28 @@ export interface ScriptureReleaseProfile {
   readonly search: boolean;
 }
 
+/** The coverage object of the Greek analysis manifest. */
+export interface AnalysisCoverage {
+  readonly sourceRows: number;
+  readonly matchedVerses: number;
+  readonly glossMatchedVerses: number;
+  readonly glossUnavailableVerses: number;
+  readonly excludedSourceRefs: readonly string[];
+  readonly tokens: number;
+  readonly lemmas: number;
+  readonly lexiconEntries: number;
+}
+
+/** Sources of contextual glosses the interface has words for. */
+export type GlossSourceId = "berean" | "macula-greek";
+
+export interface GreekAnalysisReleaseProfile {
+  /** Book code -> chapters with an analysis file. */
+  readonly chapters: Readonly<Record<string, ChapterSet>>;
+  readonly coverage: AnalysisCoverage;
+  readonly glossSource: GlossSourceId;
+}
+
 /** What belongs to the packaged content tree; generated at build time, never edited. */
 export interface ReleaseProfile {
   /** "full" when every Scripture release of the catalog is present in full. */
@@ -23,4 +45,6 @@ export interface ReleaseProfile {
   readonly counts: Readonly<Record<string, Readonly<Record<string, number>>>>;
   /** SHA-256 of the BSB text chapter audio is timed against; null (or absent) without a BSB release. */
   readonly timedTextSha256?: string | null;
+  /** Greek analysis releases present, by release id. */
+  readonly greekAnalysis?: Readonly<Record<string, GreekAnalysisReleaseProfile>>;
 }

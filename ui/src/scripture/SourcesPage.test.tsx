@@ -2,6 +2,7 @@
 import { cleanup, render } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import type { ReleaseProfile } from "../content/releaseProfile";
+import { COVERAGE } from "../greek/fixtures/analysisFixtures";
 import { AppContextProvider, createAppContext } from "../shell/appContext";
 import { EDITIONS } from "./catalog";
 import { NOT_INSTALLED_EDITION, SourcesPage } from "./SourcesPage";
@@ -10,7 +11,13 @@ const emptyProfile: ReleaseProfile = { tree: "partial", releases: [], files: [],
 const sampleLike: ReleaseProfile = {
   ...emptyProfile,
   releases: ["corpus/bsb-2026-09-05-m2-v1", "corpus/bsb-ot-2026-10-07-v1", "analysis/nestle-analysis-1.3-m3-v1", "commentaries/kd-2026-10-08-v1"],
-  counts: { "analysis/nestle-analysis-1.3-m3-v1": { matchedVerses: 7940, tokens: 137694 } },
+  greekAnalysis: {
+    "nestle-analysis-1.3-m3-v1": {
+      chapters: { JHN: 21 },
+      coverage: { ...COVERAGE, matchedVerses: 7940, tokens: 137694 },
+      glossSource: "berean",
+    },
+  },
 };
 
 function draw(profile: ReleaseProfile, offline = true) {

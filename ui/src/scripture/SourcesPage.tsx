@@ -10,7 +10,7 @@ import { PublisherPanel } from "../shell/Imprint";
 import { EDITIONS, OLD_TESTAMENT_RELEASES, sourceEdition, type Edition, type OldTestamentRelease } from "./catalog";
 import { NOT_INSTALLED_EDITION } from "./editionMessages";
 import "./sourcesPage.css";
-import { analysisFigures, formatCount, releaseFileLink, singleFileLink, type PackagedLink } from "./sourcesLinks";
+import { ANALYSIS_RELEASE, analysisFigures, formatCount, releaseFileLink, singleFileLink, type PackagedLink } from "./sourcesLinks";
 
 export { NOT_INSTALLED_EDITION } from "./editionMessages";
 
@@ -215,7 +215,7 @@ export function SourcesPage({ profile = releaseProfile }: SourcesPageProps): Rea
           commentary and word studies are labelled as such and kept apart from them.
         </p>
       </FixedSection>
-      <FixedSection title="Greek word analysis" links={[releaseFileLink(profile, "Analysis sources, rights, checksums and coverage", "analysis", "nestle-analysis-1.3-m3-v1", "manifest.json")]}>
+      <FixedSection title="Greek word analysis" links={[releaseFileLink(profile, "Analysis sources, rights, checksums and coverage", "analysis", ANALYSIS_RELEASE, "manifest.json")]}>
         <p>Word-level analysis of the Nestle 1904 text: lemma, morphology and Strong’s number for each Greek word.</p>
         {figures && (
           <p className="analysis-figures">

@@ -1,6 +1,6 @@
 // The packaged files the Sources page links to, each shown only when its release is packaged.
 
-import { hasFile, hasRelease, releaseCount, type ReleaseProfile } from "../content/releaseProfile";
+import { hasFile, hasRelease, type ReleaseProfile } from "../content/releaseProfile";
 
 export interface PackagedLink {
   readonly label: string;
@@ -23,16 +23,8 @@ export function singleFileLink(profile: ReleaseProfile, label: string, path: str
   return hasFile(path, profile) ? { label, href: `/${path}` } : null;
 }
 
-export const ANALYSIS_RELEASE = "nestle-analysis-1.3-m3-v1";
-
-/** Matched verses and tokens of the Greek analysis, when the analysis release is packaged. */
-export function analysisFigures(profile: ReleaseProfile): { matchedVerses: number; tokens: number } | null {
-  const key = `analysis/${ANALYSIS_RELEASE}`;
-  const matchedVerses = releaseCount(key, "matchedVerses", profile);
-  const tokens = releaseCount(key, "tokens", profile);
-  if (!hasRelease("analysis", ANALYSIS_RELEASE, profile) || matchedVerses === undefined || tokens === undefined) return null;
-  return { matchedVerses, tokens };
-}
+// The Greek analysis release and its figures belong to the Greek subsystem.
+export { ANALYSIS_RELEASE_ID as ANALYSIS_RELEASE, analysisFigures } from "../greek/analysisRelease";
 
 /** Thousands separators as the page prints figures: 137,694. */
 export function formatCount(value: number): string {
