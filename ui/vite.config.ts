@@ -1,4 +1,5 @@
 import { defineConfig } from "vite";
+import { lectionaryCalendarPlugin } from "./scripts/lectionaryCalendarPlugin";
 
 // Addresses of packaged content (the font releases under /fonts/ and /corpus/) are served beside
 // the interface, not built into it: they stay as written.
@@ -6,6 +7,7 @@ const PACKAGED_CONTENT = /^\/(fonts|corpus)\//;
 
 // One script module and one stylesheet, named by content hash; nothing inline.
 export default defineConfig({
+  plugins: [lectionaryCalendarPlugin()],
   build: {
     outDir: "dist",
     emptyOutDir: true,
