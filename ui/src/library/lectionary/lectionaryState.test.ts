@@ -1,7 +1,14 @@
 import { describe, expect, it } from "vitest";
 import { fixtureTable } from "./calendarTestSupport";
 import { observanceOnDate } from "./observances";
-import { browseAddress, clearedSearchAddress, readLectionaryState, searchAddress, searchPageAddress } from "./lectionaryState";
+import {
+  browseAddress,
+  clearedSearchAddress,
+  readLectionaryState,
+  searchAddress,
+  searchPageAddress,
+  submittedSearchAddress,
+} from "./lectionaryState";
 
 const WEDNESDAY = "2025-11-26";
 const YEARS = ["2024-25", "2025-26", "2026-27"];
@@ -25,7 +32,7 @@ describe("readLectionaryState", () => {
       choices: [0, 0, 0, 0],
       extended: false,
       edition: "BSB",
-      search: { query: "", filters: { series: undefined, cycle: undefined, churchYear: undefined }, page: 1 },
+      search: { query: null, filters: { series: undefined, cycle: undefined, churchYear: undefined }, page: 1 },
     });
   });
 
@@ -37,7 +44,7 @@ describe("readLectionaryState", () => {
       YEARS,
     );
     expect(state).toMatchObject({ date: "2025-11-30", choices: [1, 0, 0, 2], extended: false, edition: "BSB" });
-    expect(state.search).toEqual({ query: "", filters: { series: "one-year", cycle: undefined, churchYear: undefined }, page: 1 });
+    expect(state.search).toEqual({ query: null, filters: { series: "one-year", cycle: undefined, churchYear: undefined }, page: 1 });
     expect(readLectionaryState("?searchCycle=C&searchYear=2026-27&searchPage=3&lectionaryEdition=YLT", null, WEDNESDAY, YEARS)).toMatchObject({
       edition: "YLT",
       search: { filters: { cycle: "C", churchYear: "2026-27" }, page: 3 },
@@ -87,6 +94,12 @@ describe("search addresses", () => {
 
   it("clears the four search parameters", () => {
     expect(params(clearedSearchAddress(query))).toEqual({ view: "lectionary", date: "2025-11-30" });
+  });
+
+  it("sends the trimmed text, even when empty", () => {
+    expect(params(submittedSearchAddress(query, "  Isa 53 ")).lectionaryQuery).toBe("Isa 53");
+    expect(params(submittedSearchAddress(query, "   "))).toMatchObject({ lectionaryQuery: "", searchSeries: "three-year" });
+    expect(params(submittedSearchAddress(query, "Isa")).searchPage).toBeUndefined();
   });
 
   it("moves to another page", () => {

@@ -10,8 +10,8 @@ export const DEFAULT_LECTIONARY_EDITION = "BSB";
 export const LECTIONARY_EDITIONS = EDITIONS.filter((edition) => edition.language === "en");
 
 export interface LectionarySearchState {
-  /** `lectionaryQuery` as given ("" when absent). */
-  readonly query: string;
+  /** `lectionaryQuery` as given; null when absent (no search asked for). */
+  readonly query: string | null;
   readonly filters: SearchFilters;
   /** `searchPage` when a whole number from 1, else 1 (capped later by the page count). */
   readonly page: number;
@@ -52,7 +52,7 @@ function readSearch(params: URLSearchParams, churchYears: readonly string[]): Le
   const cycle = series !== "one-year" && (cycleParam === "A" || cycleParam === "B" || cycleParam === "C") ? (cycleParam as Cycle) : undefined;
   const yearParam = params.get("searchYear");
   const churchYear = yearParam !== null && churchYears.includes(yearParam) ? yearParam : undefined;
-  return { query: params.get("lectionaryQuery") ?? "", filters: { series, cycle, churchYear }, page: readPage(params.get("searchPage")) };
+  return { query: params.get("lectionaryQuery"), filters: { series, cycle, churchYear }, page: readPage(params.get("searchPage")) };
 }
 
 /** The view state of a query string; a date that is not a calendar date reads as today's upcoming Sunday. */
@@ -130,15 +130,28 @@ export function matchAddress(query: string, state: LectionaryState, observance: 
 export const SEARCH_PARAMETERS = ["lectionaryQuery", "searchSeries", "searchCycle", "searchYear"] as const;
 export type SearchParameter = (typeof SEARCH_PARAMETERS)[number];
 
-/** The address after a change of the search: the given parameters set (or removed when empty) and `searchPage` removed. */
-export function searchAddress(query: string, changes: Partial<Record<SearchParameter, string>>): string {
+// Every change of the search starts again from its first page.
+function changedSearch(query: string): URLSearchParams {
   const params = new URLSearchParams(query);
   params.set("view", "lectionary");
+  params.delete("searchPage");
+  return params;
+}
+
+/** The address after a change of the search filters: the given parameters set, or removed when empty. */
+export function searchAddress(query: string, changes: Partial<Record<SearchParameter, string>>): string {
+  const params = changedSearch(query);
   for (const [name, value] of Object.entries(changes)) {
     if (value === undefined || value === "") params.delete(name);
     else params.set(name, value);
   }
-  params.delete("searchPage");
+  return libraryAddress(params);
+}
+
+/** The address after the search form is sent: the trimmed text as `lectionaryQuery`, even when empty. */
+export function submittedSearchAddress(query: string, text: string): string {
+  const params = changedSearch(query);
+  params.set("lectionaryQuery", text.trim());
   return libraryAddress(params);
 }
 
