@@ -28,11 +28,6 @@ export interface SearchResult {
   readonly matches: readonly SearchMatch[];
 }
 
-interface Span {
-  readonly first: number;
-  readonly last: number;
-}
-
 /** The ranges a search text names: a whole book by name or alias, else a passage; throws the user's message. */
 export function searchRanges(text: string): ReferenceRange[] {
   const query = text.trim();
@@ -45,29 +40,94 @@ export function searchRanges(text: string): ReferenceRange[] {
   return parsePassage(query);
 }
 
-function spansOf(ranges: readonly ReferenceRange[]): Span[] {
-  return ranges.map((range) => ({ first: referenceOrdinal(range.start), last: referenceOrdinal(range.end) }));
+// Every resolved choice of the table as verse-ordinal spans in flat arrays, its observances in
+// result order (date, then series, table order within one), so a search is one pass without sorting.
+interface SearchIndex {
+  readonly observances: readonly Observance[];
+  readonly choices: readonly LectionaryChoice[];
+  readonly choiceObservance: Int32Array;
+  readonly choiceReading: Int32Array;
+  readonly choiceIndex: Int32Array;
+  /** Spans of choice i: extended ones from extendedFrom[i] to requiredFrom[i], required ones to extendedFrom[i + 1]. */
+  readonly extendedFrom: Int32Array;
+  readonly requiredFrom: Int32Array;
+  readonly first: Int32Array;
+  readonly last: Int32Array;
+  /** Results of one match, made once per choice and kind (required / optional only) and shared: they are read-only. */
+  readonly singles: (SearchResult | undefined)[];
 }
 
-function overlaps(a: readonly Span[], b: readonly Span[]): boolean {
-  return a.some((x) => b.some((y) => x.first <= y.last && y.first <= x.last));
+const searchIndexes = new WeakMap<CalendarTable, SearchIndex>();
+
+function compareText(a: string, b: string): number {
+  return a < b ? -1 : a > b ? 1 : 0;
 }
 
-interface ChoiceSpans {
-  readonly required: readonly Span[];
-  readonly extended: readonly Span[];
+function buildSearchIndex(table: CalendarTable): SearchIndex {
+  const observances = [...table.observances].sort((a, b) => compareText(a.date, b.date) || compareText(a.series, b.series));
+  const choices: LectionaryChoice[] = [];
+  const choiceObservance: number[] = [];
+  const choiceReading: number[] = [];
+  const choiceIndex: number[] = [];
+  const extendedFrom: number[] = [];
+  const requiredFrom: number[] = [];
+  const first: number[] = [];
+  const last: number[] = [];
+  const addSpans = (ranges: readonly ReferenceRange[]) => {
+    for (const range of ranges) {
+      first.push(referenceOrdinal(range.start));
+      last.push(referenceOrdinal(range.end));
+    }
+  };
+  observances.forEach((observance, observanceIndex) => {
+    observance.readings.forEach((reading, readingIndex) => {
+      reading.choices.forEach((choice, index) => {
+        if (choice.unresolved !== undefined) return;
+        choices.push(choice);
+        choiceObservance.push(observanceIndex);
+        choiceReading.push(readingIndex);
+        choiceIndex.push(index);
+        extendedFrom.push(first.length);
+        addSpans(choice.extendedRanges);
+        requiredFrom.push(first.length);
+        addSpans(choice.ranges);
+      });
+    });
+  });
+  extendedFrom.push(first.length);
+  return {
+    observances,
+    choices,
+    choiceObservance: Int32Array.from(choiceObservance),
+    choiceReading: Int32Array.from(choiceReading),
+    choiceIndex: Int32Array.from(choiceIndex),
+    extendedFrom: Int32Array.from(extendedFrom),
+    requiredFrom: Int32Array.from(requiredFrom),
+    first: Int32Array.from(first),
+    last: Int32Array.from(last),
+    singles: [],
+  };
 }
 
-const choiceSpans = new WeakMap<LectionaryChoice, ChoiceSpans>();
-
-// Ordinal spans of a choice, worked out once per table.
-function spansOfChoice(choice: LectionaryChoice): ChoiceSpans {
-  let spans = choiceSpans.get(choice);
-  if (spans === undefined) {
-    spans = { required: spansOf(choice.ranges), extended: spansOf(choice.extendedRanges) };
-    choiceSpans.set(choice, spans);
+function searchIndex(table: CalendarTable): SearchIndex {
+  let index = searchIndexes.get(table);
+  if (index === undefined) {
+    index = buildSearchIndex(table);
+    searchIndexes.set(table, index);
   }
-  return spans;
+  return index;
+}
+
+// True when one of the spans from `from` to `to` overlaps a query span: each starts at or before the other's end.
+function touches(first: Int32Array, last: Int32Array, from: number, to: number, queryFirst: Int32Array, queryLast: Int32Array): boolean {
+  for (let span = from; span < to; span += 1) {
+    const spanFirst = first[span]!;
+    const spanLast = last[span]!;
+    for (let q = 0; q < queryFirst.length; q += 1) {
+      if (spanFirst <= queryLast[q]! && queryFirst[q]! <= spanLast) return true;
+    }
+  }
+  return false;
 }
 
 function passesFilters(observance: Observance, filters: SearchFilters): boolean {
@@ -76,32 +136,53 @@ function passesFilters(observance: Observance, filters: SearchFilters): boolean 
   return filters.churchYear === undefined || observance.churchYear === filters.churchYear;
 }
 
-/** Observances with at least one matching alternative, by date and then series; throws for a bad query. */
-export function passageSearch(table: CalendarTable, text: string, filters: SearchFilters = {}): SearchResult[] {
-  const query = spansOf(searchRanges(text));
-  const results: SearchResult[] = [];
-  for (const observance of table.observances) {
-    if (!passesFilters(observance, filters)) continue;
-    const matches: SearchMatch[] = [];
-    observance.readings.forEach((reading, readingIndex) => {
-      reading.choices.forEach((choice, choiceIndex) => {
-        if (choice.unresolved !== undefined) return;
-        const spans = spansOfChoice(choice);
-        if (!overlaps(query, spans.extended)) return;
-        const optionalOnly = !overlaps(query, spans.required);
-        matches.push({ readingIndex, choiceIndex, role: reading.role, choice, optionalOnly });
-      });
-    });
-    if (matches.length > 0) results.push({ observance, matches });
+function singleMatch(index: SearchIndex, choice: number, optionalOnly: boolean): SearchResult {
+  const slot = choice * 2 + (optionalOnly ? 1 : 0);
+  let single = index.singles[slot];
+  if (single === undefined) {
+    const observance = index.observances[index.choiceObservance[choice]!]!;
+    const readingIndex = index.choiceReading[choice]!;
+    const match: SearchMatch = {
+      readingIndex,
+      choiceIndex: index.choiceIndex[choice]!,
+      role: observance.readings[readingIndex]!.role,
+      choice: index.choices[choice]!,
+      optionalOnly,
+    };
+    single = { observance, matches: [match] };
+    index.singles[slot] = single;
   }
-  // A stable sort keeps table order among observances of one date and series.
-  return results.sort(
-    (a, b) => compareText(a.observance.date, b.observance.date) || compareText(a.observance.series, b.observance.series),
-  );
+  return single;
 }
 
-function compareText(a: string, b: string): number {
-  return a < b ? -1 : a > b ? 1 : 0;
+/** Observances with at least one matching alternative, by date and then series; throws for a bad query. */
+export function passageSearch(table: CalendarTable, text: string, filters: SearchFilters = {}): SearchResult[] {
+  const ranges = searchRanges(text);
+  const queryFirst = new Int32Array(ranges.length);
+  const queryLast = new Int32Array(ranges.length);
+  ranges.forEach((range, position) => {
+    queryFirst[position] = referenceOrdinal(range.start);
+    queryLast[position] = referenceOrdinal(range.end);
+  });
+  const filtered = filters.series !== undefined || filters.cycle !== undefined || filters.churchYear !== undefined;
+  const index = searchIndex(table);
+  const { first, last, extendedFrom, requiredFrom, choiceObservance } = index;
+  const results: SearchResult[] = [];
+  for (let choice = 0; choice < index.choices.length; choice += 1) {
+    const requiredStart = requiredFrom[choice]!;
+    if (!touches(first, last, extendedFrom[choice]!, requiredStart, queryFirst, queryLast)) continue;
+    const observance = index.observances[choiceObservance[choice]!]!;
+    if (filtered && !passesFilters(observance, filters)) continue;
+    const optionalOnly = !touches(first, last, requiredStart, extendedFrom[choice + 1]!, queryFirst, queryLast);
+    const single = singleMatch(index, choice, optionalOnly);
+    const previous = results[results.length - 1];
+    if (previous?.observance === observance) {
+      results[results.length - 1] = { observance, matches: [...previous.matches, ...single.matches] };
+    } else {
+      results.push(single);
+    }
+  }
+  return results;
 }
 
 export interface SearchPage {
