@@ -50,8 +50,17 @@ const PINNED_DIGEST_FILES = [
 // Families pinned file by file (a built-in table of every file's digest).
 const PINNED_DIGEST_DIRECTORIES = ["library/lenski-labels-2026-10-19-v1"];
 
+// The library index declares its three collection sizes; the library checks the file against them.
+const LIBRARY_INDEX_COUNTS = {
+  key: "library/index.json",
+  file: "library/index.json",
+  read: (index) => ({ comparisonCount: index.comparisonCount, articleCount: index.articleCount, lemmaCount: index.lemmaCount }),
+  full: { comparisonCount: 110, articleCount: 320, lemmaCount: 5400 },
+};
+
 // Counts taken from small records of the tree; the full release must give the quoted numbers.
 const RECORD_COUNTS = [
+  LIBRARY_INDEX_COUNTS,
   {
     key: "analysis/nestle-analysis-1.3-m3-v1",
     file: "analysis/nestle-analysis-1.3-m3-v1/manifest.json",

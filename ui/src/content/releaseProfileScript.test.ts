@@ -42,7 +42,7 @@ describe("write-release-profile", () => {
       "gospel-parallels/bsb-gospel-parallels-2026-10-14-v1/index.json": index,
       "analysis/nestle-analysis-1.3-m3-v1/manifest.json": '{"coverage":{"matchedVerses":12,"tokens":345}}',
       "library/reference/reference-integration-2026-10-19-v3/catalog.json": "{}",
-      "library/index.json": "{}",
+      "library/index.json": '{"schemaVersion":1,"comparisonCount":0,"articleCount":2,"lemmaCount":3,"words":[]}',
     });
     const { result, out } = run(root);
     expect(result.status).toBe(0);
@@ -55,7 +55,10 @@ describe("write-release-profile", () => {
     expect(profile.digests).toEqual({
       "/gospel-parallels/bsb-gospel-parallels-2026-10-14-v1/index.json": createHash("sha256").update(index).digest("hex"),
     });
-    expect(profile.counts).toEqual({ "analysis/nestle-analysis-1.3-m3-v1": { matchedVerses: 12, tokens: 345 } });
+    expect(profile.counts).toEqual({
+      "library/index.json": { comparisonCount: 0, articleCount: 2, lemmaCount: 3 },
+      "analysis/nestle-analysis-1.3-m3-v1": { matchedVerses: 12, tokens: 345 },
+    });
   });
 
   it("fails the build when a full tree differs from the release's figures", () => {
@@ -70,5 +73,6 @@ describe("write-release-profile", () => {
     expect(result.stderr).toContain("does not conform to the full release");
     expect(result.stderr).toContain("bsb-ot-2026-10-07-v1 chapters: 1, expected 929");
     expect(result.stderr).toContain("data files: 11, expected 87523");
+    expect(result.stderr).toContain("library/index.json lemmaCount: undefined, expected 5400");
   });
 });

@@ -1,15 +1,14 @@
 // The choice between the two top-level views by path, with the update notice beside either.
 import type { ReactNode } from "react";
+import { LIBRARY_PATH } from "../library/collections";
+import { LibraryView } from "../library/LibraryView";
 import { ReaderWorkspace } from "../reader/ReaderWorkspace";
-import { LibraryPlaceholder } from "./LibraryPlaceholder";
 import { UpdateNotice } from "./update/UpdateNotice";
-
-export const LIBRARY_PATH = "/library";
 
 export function TopLevelView({ path }: { path: string }): ReactNode {
   return (
     <>
-      {path === LIBRARY_PATH ? <LibraryPlaceholder /> : <ReaderWorkspace />}
+      {path === LIBRARY_PATH ? <LibraryView /> : <ReaderWorkspace />}
       <UpdateNotice />
     </>
   );

@@ -1,0 +1,47 @@
+// The one registry of library views: whether the packaged content holds each view's data, and the
+// view itself once it is built. A view without a component is a seam for a later collection.
+import type { ComponentType } from "react";
+import { hasFile, hasRelease, type ReleaseProfile } from "../content/releaseProfile";
+import { UNITS_PATH } from "../reader/reviewedUnitsLoader";
+import type { EmbeddedViewProps, RegisteredViewId } from "./embeddedViews";
+import { ComparisonList, LemmaList, StudyList } from "./IndexEntryLists";
+import type { LibraryIndex } from "./libraryIndex";
+
+export interface ViewRegistration<P> {
+  /** Whether the packaged content holds what the view reads. */
+  installed(profile: ReleaseProfile, index: LibraryIndex): boolean;
+  /** Drawn from scratch whenever the query string changes. */
+  rebuildOnQueryChange?: boolean;
+  /** Absent until the view is built; its panel then says so. */
+  Component?: ComponentType<P>;
+}
+
+export type ViewRegistry = { [K in RegisteredViewId]: ViewRegistration<EmbeddedViewProps[K]> };
+
+const always = (): boolean => true;
+const release = (root: string, id: string) => (profile: ReleaseProfile) => hasRelease(root, id, profile);
+const studiesInstalled = (profile: ReleaseProfile, index: LibraryIndex) => hasRelease("qv", index.articleReleaseId, profile);
+const lemmasInstalled = (profile: ReleaseProfile, index: LibraryIndex) =>
+  hasRelease("analysis", index.analysisReleaseId, profile);
+
+export const VIEW_REGISTRY: ViewRegistry = {
+  comparisons: { installed: (profile) => hasFile(UNITS_PATH.slice(1), profile), Component: ComparisonList },
+  articles: { installed: studiesInstalled, Component: StudyList },
+  lexicon: { installed: lemmasInstalled, Component: LemmaList },
+  hebrew: { installed: release("corpus", "original-languages-2026-10-09-v1"), rebuildOnQueryChange: true },
+  research: { installed: release("analysis", "lxx-research-2026-10-07-v1"), rebuildOnQueryChange: true },
+  connections: { installed: release("connections", "bsb-testament-connections-2026-10-07-v1") },
+  parallels: { installed: release("gospel-parallels", "bsb-gospel-parallels-2026-10-14-v1") },
+  commentaries: {
+    installed: (profile) =>
+      hasRelease("commentaries", "kd-2026-10-08-v1", profile) || hasRelease("commentaries", "lenski-2026-10-08-v1", profile),
+    rebuildOnQueryChange: true,
+  },
+  // The calendars are compiled into the interface; packets are assembled from what is installed.
+  lectionary: { installed: always },
+  encyclopedias: { installed: release("library/encyclopedias", "encyclopedias-2026-10-16-v2") },
+  packets: { installed: always },
+  fulltext: { installed: release("library/search", "library-search-2026-11-08-v11") },
+  studyPage: { installed: studiesInstalled },
+  lemmaPage: { installed: lemmasInstalled },
+};
