@@ -3,6 +3,7 @@
 // in-page navigation; the table is decoded on the first draw after mount.
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { readLectionarySeries, writeLectionarySeries } from "../../shell/storage";
+import type { QueryViewProps } from "../embeddedViews";
 import { localToday } from "./calendarDates";
 import { lectionaryTable } from "./calendarTable";
 import type { CalendarTable, Observance } from "./calendarTypes";
@@ -12,12 +13,6 @@ import { BrowseByDate, SundayButtons } from "./BrowseByDate";
 import { PassageSearch } from "./PassageSearch";
 import "./lectionary.css";
 
-export interface LectionaryViewProps {
-  /** The library address's query string, with or without its "?". */
-  query: string;
-  /** In-page navigation for library addresses; a page load for any other. */
-  navigate: (address: string) => void;
-}
 
 interface ViewReading {
   state: LectionaryState;
@@ -37,7 +32,7 @@ function readView(table: CalendarTable, query: string): ViewReading {
 
 type FocusTarget = "browse" | "results";
 
-export function LectionaryView({ query, navigate }: LectionaryViewProps): ReactNode {
+export function LectionaryView({ query, navigate }: QueryViewProps): ReactNode {
   const [table, setTable] = useState<CalendarTable | null>(null);
   const [seriesNotSaved, setSeriesNotSaved] = useState(false);
   const browseHeading = useRef<HTMLHeadingElement | null>(null);
