@@ -53,6 +53,8 @@ interface SearchIndex {
   readonly requiredFrom: Int32Array;
   readonly first: Int32Array;
   readonly last: Int32Array;
+  /** 1 where a choice's optional verses add nothing, so a match can never be optional only. */
+  readonly plain: Uint8Array;
   /** Results of one match, made once per choice and kind (required / optional only) and shared: they are read-only. */
   readonly singles: (SearchResult | undefined)[];
 }
@@ -61,6 +63,10 @@ const searchIndexes = new WeakMap<CalendarTable, SearchIndex>();
 
 function compareText(a: string, b: string): number {
   return a < b ? -1 : a > b ? 1 : 0;
+}
+
+function sameRanges(a: readonly ReferenceRange[], b: readonly ReferenceRange[]): boolean {
+  return a.length === b.length && a.every((range, position) => range.start === b[position]?.start && range.end === b[position]?.end);
 }
 
 function buildSearchIndex(table: CalendarTable): SearchIndex {
@@ -73,6 +79,7 @@ function buildSearchIndex(table: CalendarTable): SearchIndex {
   const requiredFrom: number[] = [];
   const first: number[] = [];
   const last: number[] = [];
+  const plain: number[] = [];
   const addSpans = (ranges: readonly ReferenceRange[]) => {
     for (const range of ranges) {
       first.push(referenceOrdinal(range.start));
@@ -84,6 +91,7 @@ function buildSearchIndex(table: CalendarTable): SearchIndex {
       reading.choices.forEach((choice, index) => {
         if (choice.unresolved !== undefined) return;
         choices.push(choice);
+        plain.push(sameRanges(choice.ranges, choice.extendedRanges) ? 1 : 0);
         choiceObservance.push(observanceIndex);
         choiceReading.push(readingIndex);
         choiceIndex.push(index);
@@ -105,6 +113,7 @@ function buildSearchIndex(table: CalendarTable): SearchIndex {
     requiredFrom: Int32Array.from(requiredFrom),
     first: Int32Array.from(first),
     last: Int32Array.from(last),
+    plain: Uint8Array.from(plain),
     singles: [],
   };
 }
@@ -120,6 +129,14 @@ function searchIndex(table: CalendarTable): SearchIndex {
 
 // True when one of the spans from `from` to `to` overlaps a query span: each starts at or before the other's end.
 function touches(first: Int32Array, last: Int32Array, from: number, to: number, queryFirst: Int32Array, queryLast: Int32Array): boolean {
+  if (queryFirst.length === 1) {
+    const start = queryFirst[0]!;
+    const end = queryLast[0]!;
+    for (let span = from; span < to; span += 1) {
+      if (first[span]! <= end && start <= last[span]!) return true;
+    }
+    return false;
+  }
   for (let span = from; span < to; span += 1) {
     const spanFirst = first[span]!;
     const spanLast = last[span]!;
@@ -173,7 +190,7 @@ export function passageSearch(table: CalendarTable, text: string, filters: Searc
     if (!touches(first, last, extendedFrom[choice]!, requiredStart, queryFirst, queryLast)) continue;
     const observance = index.observances[choiceObservance[choice]!]!;
     if (filtered && !passesFilters(observance, filters)) continue;
-    const optionalOnly = !touches(first, last, requiredStart, extendedFrom[choice + 1]!, queryFirst, queryLast);
+    const optionalOnly = index.plain[choice] === 0 && !touches(first, last, requiredStart, extendedFrom[choice + 1]!, queryFirst, queryLast);
     const single = singleMatch(index, choice, optionalOnly);
     const previous = results[results.length - 1];
     if (previous?.observance === observance) {
