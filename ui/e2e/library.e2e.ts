@@ -167,14 +167,18 @@ describe("the study library on the sample", () => {
     expect(problems.list).toEqual([]);
   });
 
-  test("with storage disabled the library still works and Save shows for this page", async () => {
+  test("with storage disabled the library still works and keeps what Save does for this page", async () => {
     const blocked = await launchBrowser({ storage: "blocked" });
     const { page, problems } = await openPage(blocked);
-    await page.goto(server.url("/library?view=lexicon&q=abba"));
+    await page.goto(server.url("/library?view=lexicon&q=agap"));
     await libraryReady(page);
-    expect(await page.getByRole("region", { name: "Your recent and saved study links" }).getByRole("link").count()).toBe(0);
-    await page.getByRole("listitem").filter({ hasText: "ἀββά" }).getByRole("button", { name: "Save" }).click();
-    await page.getByRole("button", { name: "Saved" }).waitFor();
+    const shelves = page.getByRole("region", { name: "Your recent and saved study links" });
+    expect(await shelves.getByRole("link").count()).toBe(0);
+    for (const lemma of ["ἀγάπη", "ἀγαπάω"]) {
+      await page.getByRole("listitem").filter({ has: page.getByRole("link", { name: lemma, exact: true }) }).getByRole("button", { name: "Save" }).click();
+    }
+    await page.getByRole("button", { name: "Saved" }).nth(1).waitFor();
+    expect(await shelves.locator("strong").allTextContents()).toEqual(["ἀγαπάω", "ἀγάπη"]);
     expect(problems.list).toEqual([]);
   });
 });

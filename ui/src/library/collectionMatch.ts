@@ -1,5 +1,5 @@
 // Matching, order and the match text of the three collections the library index holds. Each
-// entry's match text is normalised once per load; a query is normalised once per filtering.
+// entry's match text is normalised at most once per load; a query once per filtering.
 import { transliterateGreek } from "../greek/transliteration";
 import { compareReferences, displayPassage, parseReference } from "../scripture/references";
 import type { ComparisonUnit, LemmaEntry, LibraryIndex, WordStudy } from "./libraryIndex";
@@ -60,8 +60,19 @@ export function compareLemmas(a: LemmaEntry, b: LemmaEntry): number {
   return greekCollator.compare(a.lemma, b.lemma);
 }
 
+// The match text is made on the first search of the load and kept: pages without a query never
+// pay for the transliteration of every lemma.
 function searchable<T>(entries: readonly T[], order: (a: T, b: T) => number, text: (entry: T) => string): Searchable<T>[] {
-  return [...entries].sort(order).map((entry) => ({ entry, matchText: text(entry) }));
+  return [...entries].sort(order).map((entry) => {
+    let matchText: string | undefined;
+    return {
+      entry,
+      get matchText() {
+        matchText ??= text(entry);
+        return matchText;
+      },
+    };
+  });
 }
 
 /** The index's collections in their order, each entry with its match text. */

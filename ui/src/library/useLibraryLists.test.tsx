@@ -26,7 +26,7 @@ describe("the bookmark toggle", () => {
     expect(result.current.bookmarks.isSaved(bookmark(toggled[0] ?? 0).url)).toBe(after.includes(bookmark(toggled[0] ?? 0).url));
   });
 
-  test("storage that refuses everything still shows the change on this page", () => {
+  test("storage that refuses everything still shows every change on this page", () => {
     vi.spyOn(Storage.prototype, "getItem").mockImplementation(() => {
       throw new DOMException("denied", "SecurityError");
     });
@@ -36,7 +36,8 @@ describe("the bookmark toggle", () => {
     const { result } = renderHook(() => useLibraryLists());
     expect(result.current.lists).toEqual({ passages: [], studies: [], bookmarks: [] });
     act(() => result.current.bookmarks.toggle(bookmark(1)));
-    expect(result.current.bookmarks.isSaved(bookmark(1).url)).toBe(true);
+    act(() => result.current.bookmarks.toggle(bookmark(2)));
+    expect(result.current.bookmarks.list.map((entry) => entry.url)).toEqual(urls(2, 1));
   });
 
   test("a links-changed notice re-reads the recent studies and bookmarks", () => {

@@ -17,11 +17,14 @@ export function useLibraryLists(): LibraryLists {
   const [lists, setLists] = useState<StoredLibraryLists>(NO_LISTS);
   useEffect(() => setLists(readLibraryLists()), []);
 
-  const toggle = useCallback((entry: NewRecentEntry) => {
-    // The toggle returns the new list even when it could not be stored, so the page still shows it.
-    const bookmarks = toggleBookmark(entry);
-    setLists((current) => ({ ...current, bookmarks }));
-  }, []);
+  // Toggled on the list shown: where storage refuses writes, the page keeps every change it made.
+  const toggle = useCallback(
+    (entry: NewRecentEntry) => {
+      const bookmarks = toggleBookmark(entry, Date.now(), lists.bookmarks);
+      setLists((current) => ({ ...current, bookmarks }));
+    },
+    [lists.bookmarks],
+  );
 
   const rereadLinks = useCallback(() => {
     const studies = readList(LOCAL_KEYS.recentStudies);

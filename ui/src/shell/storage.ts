@@ -186,6 +186,12 @@ export function saveList(key: string, list: RecentEntry[]): RecentEntry[] {
   return list;
 }
 
+// The entry stamped with the time, ahead of the list's other entries, cut to the limit.
+function withEntryInFront(list: readonly RecentEntry[], entry: NewRecentEntry, limit: number, now: number): RecentEntry[] {
+  const stamped: RecentEntry = { url: entry.url, label: entry.label, detail: entry.detail, savedAt: now };
+  return [stamped, ...list.filter((stored) => stored.url !== entry.url)].slice(0, limit);
+}
+
 /** The entry, stamped now, ahead of the other stored entries, cut to the limit; stored and returned. */
 export function pushEntry(
   key: string,
@@ -193,25 +199,30 @@ export function pushEntry(
   limit: number = RECENT_LIST_LIMIT,
   now: number = Date.now(),
 ): RecentEntry[] {
-  const stamped: RecentEntry = { url: entry.url, label: entry.label, detail: entry.detail, savedAt: now };
-  const rest = readList(key).filter((stored) => stored.url !== entry.url);
-  return saveList(key, [stamped, ...rest].slice(0, limit));
+  return saveList(key, withEntryInFront(readList(key), entry, limit, now));
 }
 
 export function isBookmarked(url: string): boolean {
   return readList(LOCAL_KEYS.libraryBookmarks).some((entry) => entry.url === url);
 }
 
-/** Removes the bookmark with the entry's address, or adds the entry (at most 30 bookmarks). */
-export function toggleBookmark(entry: NewRecentEntry, now: number = Date.now()): RecentEntry[] {
-  const bookmarks = readList(LOCAL_KEYS.libraryBookmarks);
+/**
+ * Removes the bookmark with the entry's address, or adds the entry (at most 30 bookmarks). A view
+ * that shows the bookmarks passes the list it shows, so that where storage refuses writes each
+ * change still builds on the last one for the rest of the page.
+ */
+export function toggleBookmark(
+  entry: NewRecentEntry,
+  now: number = Date.now(),
+  bookmarks: readonly RecentEntry[] = readList(LOCAL_KEYS.libraryBookmarks),
+): RecentEntry[] {
   if (bookmarks.some((stored) => stored.url === entry.url)) {
     return saveList(
       LOCAL_KEYS.libraryBookmarks,
       bookmarks.filter((stored) => stored.url !== entry.url),
     );
   }
-  return pushEntry(LOCAL_KEYS.libraryBookmarks, entry, BOOKMARK_LIMIT, now);
+  return saveList(LOCAL_KEYS.libraryBookmarks, withEntryInFront(bookmarks, entry, BOOKMARK_LIMIT, now));
 }
 
 // ---------------------------------------------------------------------------------------------
