@@ -1,8 +1,8 @@
 // The lectionary view in Chromium against orlenta-serve on the sample table, the clock fixed by
 // each test.
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { readFileSync } from "node:fs";
 import type { BrowserContext, Page } from "playwright-core";
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { calendarFile } from "../scripts/lectionaryCalendarPlugin";
 import type { CalendarTable } from "../src/library/lectionary/calendarTypes";
 import { packetAddress } from "../src/library/lectionary/lectionarySelection";
