@@ -114,7 +114,7 @@ function buildSearchIndex(table: CalendarTable): SearchIndex {
     first: Int32Array.from(first),
     last: Int32Array.from(last),
     plain: Uint8Array.from(plain),
-    singles: [],
+    singles: new Array<SearchResult | undefined>(choices.length * 2).fill(undefined),
   };
 }
 
