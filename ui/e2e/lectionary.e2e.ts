@@ -75,6 +75,7 @@ describe("the lectionary view", () => {
     await page.getByLabel("Lectionary series").selectOption("one-year");
     await titled(page, "First Sunday in Advent (Ad Te Levavi)").waitFor();
     expect(await query(page)).toMatchObject({ series: "one-year", readingChoices: "0,0,0,0", extended: "1" });
+    await page.evaluate(() => localStorage.removeItem("orl-lectionary-series-v1"));
     await page.close();
   });
 
