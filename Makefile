@@ -1,10 +1,13 @@
 # A thin front over scripts/setup, npm and CMake. `make run` and `make test` are the two commands.
 CONTENT_DIR ?= $(abspath ../shared/sample-content)
+# The lectionary calendar file compiled into the interface.
+LECTIONARY_CALENDARS ?= $(abspath ../shared/lectionary/calendars.json)
 BUILD       ?= build
 JOBS        ?= 2
 CMAKE_FLAGS ?=
 
 export CONTENT_DIR
+export LECTIONARY_CALENDARS
 
 .PHONY: all setup ui native build run test test-native test-sanitize test-fuzz test-ui test-e2e test-desktop bench clean
 

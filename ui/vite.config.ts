@@ -1,4 +1,5 @@
 import { defineConfig } from "vite";
+import { lectionaryCalendarPlugin } from "./scripts/lectionaryCalendarPlugin";
 
 // Addresses of packaged content (the font releases under /fonts/ and /corpus/) are served beside
 // the interface, not built into it: they stay as written.
@@ -12,6 +13,7 @@ export const ONLINE_TEST_OUT_DIR = "dist-online-test";
 // One script module and one stylesheet, named by content hash; nothing inline.
 export default defineConfig(({ mode }) => ({
   define: { __ORLENTA_OFFLINE__: JSON.stringify(mode !== ONLINE_TEST_MODE) },
+  plugins: [lectionaryCalendarPlugin()],
   build: {
     outDir: mode === ONLINE_TEST_MODE ? ONLINE_TEST_OUT_DIR : "dist",
     emptyOutDir: true,

@@ -94,13 +94,20 @@ describe("the library view", () => {
     ["/library?view=articles&q=abba", "Greek Word Studies", "This collection is not installed in this build."],
     ["/library?article=abba", "abba", "This collection is not installed in this build."],
     ["/library?view=research", "Septuagint Research", "This collection is not installed in this build."],
-    ["/library?view=lectionary", "Lectionary", "This collection is not available in this build yet."],
+    ["/library?view=packets", "Study Packets", "This collection is not available in this build yet."],
     ["/library?view=encyclopedias&work=isbe", "Encyclopedias", "This collection is not available in this build yet."],
   ])("%s says why it shows no collection", async (address, heading, sentence) => {
     show(address);
     expect(await screen.findByText(sentence)).toBeTruthy();
     expect(screen.getByRole("heading", { level: 1 }).textContent).toBe(heading);
     expect(screen.queryByRole("search")).toBeNull();
+  });
+
+  test("/library?view=lectionary draws the lectionary view with the query string", async () => {
+    show("/library?view=lectionary&date=2025-12-25");
+    expect(await screen.findByRole("heading", { name: "Browse by date" })).toBeTruthy();
+    expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("Lectionary");
+    expect(screen.getByRole("heading", { level: 3 }).textContent).toBe("The Nativity of Our Lord (Day)");
   });
 
   test("the lexicon lists what the query finds; Save bookmarks it and the shelf shows it", async () => {

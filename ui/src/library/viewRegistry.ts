@@ -5,6 +5,7 @@ import { hasFile, hasRelease, type ReleaseProfile } from "../content/releaseProf
 import { UNITS_PATH } from "../reader/reviewedUnitsLoader";
 import type { EmbeddedViewProps, RegisteredViewId } from "./embeddedViews";
 import { ComparisonList, LemmaList, StudyList } from "./IndexEntryLists";
+import { LectionaryView } from "./lectionary/LectionaryView";
 import type { LibraryIndex } from "./libraryIndex";
 
 export interface ViewRegistration<P> {
@@ -38,7 +39,7 @@ export const VIEW_REGISTRY: ViewRegistry = {
     rebuildOnQueryChange: true,
   },
   // The calendars are compiled into the interface; packets are assembled from what is installed.
-  lectionary: { installed: always },
+  lectionary: { installed: always, Component: LectionaryView },
   encyclopedias: { installed: release("library/encyclopedias", "encyclopedias-2026-10-16-v2") },
   packets: { installed: always },
   fulltext: { installed: release("library/search", "library-search-2026-11-08-v11") },

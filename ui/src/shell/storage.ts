@@ -224,3 +224,22 @@ export function toggleBookmark(
   }
   return saveList(LOCAL_KEYS.libraryBookmarks, withEntryInFront(bookmarks, entry, BOOKMARK_LIMIT, now));
 }
+
+// ---------------------------------------------------------------------------------------------
+// Lectionary series (written and read by the lectionary view)
+
+export type LectionarySeriesPreference = { readable: true; value: string | null } | { readable: false };
+
+/** The stored series text (null when absent), or unreadable when storage cannot be read. */
+export function readLectionarySeries(): LectionarySeriesPreference {
+  try {
+    return { readable: true, value: storageArea("local").getItem(LOCAL_KEYS.lectionarySeries) };
+  } catch {
+    return { readable: false };
+  }
+}
+
+/** Stores the chosen series; the outcome says whether it was kept. */
+export function writeLectionarySeries(series: string): StorageWrite {
+  return writePreference(LOCAL_KEYS.lectionarySeries, series);
+}
