@@ -13,7 +13,7 @@ namespace orlenta::config {
 
 // Application configuration.
 inline constexpr std::string_view kProductName = "Orlenta";
-inline constexpr std::string_view kVersion = "4.7.1";
+inline constexpr std::string_view kVersion = ORLENTA_VERSION;  // ui/package.json's, given by CMake
 inline constexpr std::string_view kIdentifier = "app.orlenta.desktop";
 inline constexpr std::string_view kPackageName = "orlenta-nt-desktop";
 inline constexpr std::string_view kDescription = "A biblical study environment from Calvenor.";
@@ -92,10 +92,13 @@ inline constexpr std::string_view kContentSecurityPolicy =
 
 // Updater settings. The endpoint and the minisign public key (one Base64 text) are deployment
 // settings given to CMake as ORLENTA_UPDATE_ENDPOINT and ORLENTA_UPDATE_PUBKEY; an empty pubkey
-// means no key was configured and the updater must refuse to install anything.
+// means no key was configured and the updater must refuse to install anything. self_update is off
+// (CMake option ORLENTA_SELF_UPDATE) in builds that a package manager installs and updates: such a
+// program offers no updater service at all.
 struct UpdaterSettings {
   std::string_view endpoint;
   std::string_view pubkey;
+  bool self_update;
 };
 
 const UpdaterSettings& updater_settings();

@@ -32,11 +32,14 @@ int main(int, char** argv) {
   // 1. The application builder with default settings.
   host::AppBuilder builder;
 
-  // 2. The services, in this order; the opener with its click interception on.
+  // 2. The services, in this order; the opener with its click interception on. A build that its
+  // package manager updates has no updater.
   builder.add_service(host::make_opener_service(builder.url_launcher(), {.intercept_clicks = true}));
   builder.add_service(host::make_process_service(builder.process_control()));
-  builder.add_service(host::make_updater_service(
-      {config::updater_settings(), config::kVersion, builder.resources()}));
+  if (config::updater_settings().self_update) {
+    builder.add_service(host::make_updater_service(
+        {config::updater_settings(), config::kVersion, builder.resources()}));
+  }
 
   // 3. and 4. The generated application context, built on its own 8 MiB thread.
   std::optional<content::Result<host::AppContext>> context;
