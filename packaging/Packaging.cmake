@@ -66,10 +66,12 @@ set(CPACK_PACKAGE_VERSION "${ORLENTA_VERSION}")
 set(CPACK_PACKAGE_VENDOR "${ORLENTA_PUBLISHER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bible study environment with the original languages")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orlenta is a desktop program for reading Scripture in English, Greek, Hebrew, Aramaic and Latin
-editions and studying it with word-level analyses, lexicons, historical commentaries,
-encyclopedias and lectionary calendars. All content is packaged with the program, which works
-without a network connection. Updates of this package come from its package repository.")
+    "Orlenta is a desktop program for reading Scripture in English, Greek,
+Hebrew, Aramaic and Latin editions and studying it with word-level
+analyses, lexicons, historical commentaries, encyclopedias and lectionary
+calendars. All content is packaged with the program, which works without
+a network connection. Updates of this package come from its package
+repository.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

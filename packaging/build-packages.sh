@@ -22,12 +22,14 @@ SOURCE_DATE_EPOCH=$(git -C "$top" log -1 --format=%ct)
 export SOURCE_DATE_EPOCH
 version=$(node -p 'require(process.argv[1]).version' "$top/ui/package.json")
 
-# Debian's hardening flags; the source and build paths never reach the program's bytes.
+# Debian's optimisation and hardening flags; the source and build paths never reach the program's
+# bytes. Warnings are the ordinary build's business (-Werror there), not the release's.
 map="-ffile-prefix-map=$top=. -ffile-prefix-map=$work=build"
 hardening="-D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection -fcf-protection"
 
 configure() {
-  cmake -S "$top" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLENTA_WERROR=ON \
+  cmake -S "$top" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLENTA_WERROR=OFF \
+    -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCONTENT_DIR="$content_dir" -DORLENTA_SELF_UPDATE="$1" \
     -DCMAKE_C_FLAGS="$hardening $map" -DCMAKE_CXX_FLAGS="$hardening $map" -DCMAKE_ASM_FLAGS="$map" \
     -DCMAKE_EXE_LINKER_FLAGS="-Wl,-z,relro -Wl,-z,now" \

@@ -13,9 +13,10 @@ data_home="${XDG_DATA_HOME:-$HOME/.local/share}"
 program="$bin_dir/orlenta"
 entry="$data_home/applications/$APP_ID.desktop"
 icons="$data_home/icons/hicolor"
+unpacked=""
 
 install_user() {
-  local package_dir=$1 portable deb unpacked
+  local package_dir=$1 portable deb
   portable=$(find "$package_dir" -maxdepth 1 -name 'orlenta-*-linux-x86_64' | head -1)
   deb=$(find "$package_dir" -maxdepth 1 -name 'orlenta_*_amd64.deb' | head -1)
   [ -n "$portable" ] && [ -n "$deb" ] || { echo "install-user: run make package first" >&2; exit 1; }

@@ -112,7 +112,7 @@ check "changelog names $version" changelog_names_version
 
 # lintian: errors fail the check; warnings (and the rest) are listed for the reader.
 lintian_has_no_errors() {
-  lintian --fail-on error --display-level '>=warning' --no-tag-display-limit "$deb" | tee "$work/lintian.txt"
+  lintian --fail-on error --display-level ">=warning" --tag-display-limit 0 "$deb" | tee "$work/lintian.txt"
   local status=${PIPESTATUS[0]}
   echo "     lintian: $(grep -c '^E:' "$work/lintian.txt") errors, $(grep -c '^W:' "$work/lintian.txt") warnings"
   return "$status"
