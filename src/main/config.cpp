@@ -6,9 +6,6 @@
 #ifndef ORLENTA_UPDATE_PUBKEY
 #define ORLENTA_UPDATE_PUBKEY ""
 #endif
-#ifndef ORLENTA_SELF_UPDATE
-#define ORLENTA_SELF_UPDATE 1
-#endif
 
 namespace orlenta::config {
 namespace {
@@ -50,7 +47,7 @@ constexpr std::array kPermissions{
     ServicePermission{"process", kProcess}, ServicePermission{"updater", kUpdater},
 };
 
-constexpr UpdaterSettings kUpdaterSettings{ORLENTA_UPDATE_ENDPOINT, ORLENTA_UPDATE_PUBKEY, ORLENTA_SELF_UPDATE != 0};
+constexpr UpdaterSettings kUpdaterSettings{ORLENTA_UPDATE_ENDPOINT, ORLENTA_UPDATE_PUBKEY};
 
 }  // namespace
 

@@ -94,13 +94,10 @@ inline constexpr std::string_view kContentSecurityPolicy =
 
 // Updater settings. The endpoint and the minisign public key (one Base64 text) are deployment
 // settings given to CMake as ORLENTA_UPDATE_ENDPOINT and ORLENTA_UPDATE_PUBKEY; an empty pubkey
-// means no key was configured and the updater must refuse to install anything. self_update is off
-// (CMake option ORLENTA_SELF_UPDATE) in builds that a package manager installs and updates: such a
-// program offers no updater service at all.
+// means no key was configured and the updater must refuse to install anything.
 struct UpdaterSettings {
   std::string_view endpoint;
   std::string_view pubkey;
-  bool self_update;
 };
 
 const UpdaterSettings& updater_settings();
