@@ -27,7 +27,7 @@ trap cleanup EXIT
 # (the installed state is used only when this machine has no package lists).
 : >"$work/empty-status"
 status_file="$work/empty-status"
-if ! compgen -G "/var/lib/apt/lists/*_Packages" >/dev/null; then
+if ! compgen -G "/var/lib/apt/lists/*_Packages*" >/dev/null; then
   status_file=/var/lib/dpkg/status
   echo "install test: no apt package lists; resolving against the installed packages"
 fi
