@@ -1,5 +1,5 @@
 # The checks on a program's window under Xvfb, shared by the desktop test (session.sh) and the
-# package install test (packaging/tests/install-session.sh). Source it; `check` counts into
+# package tests (packaging/tests/). Source it; `check` counts into
 # `passed` and `failed`. closes_cleanly needs `tool`, the path of orlenta-x11-tool.
 
 # A fresh per-user profile under $1: the web view's data directory must start empty and persist

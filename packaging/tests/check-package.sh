@@ -4,34 +4,16 @@
 # (errors fail, warnings are listed), the portable executable, and make install-user /
 # uninstall-user in a scratch home.   Usage: packaging/tests/check-package.sh BUILD
 set -uo pipefail
-top=$(cd "$(dirname "$0")/../.." && pwd)
-build=$(cd "${1:?usage: check-package.sh BUILD}" && pwd)
+# shellcheck source=packaging/tests/artefacts.sh
+source "$(dirname "$0")/artefacts.sh"
+# shellcheck source=e2e/desktop/window_checks.sh
+source "$top/e2e/desktop/window_checks.sh"  # for `check`
+require "$deb" "$portable"
 out="$build/package"
-readonly APP_ID=app.orlenta.desktop
 readonly SIZES="16 24 32 48 64 128 256 512"
-version=$(node -p 'require(process.argv[1]).version' "$top/ui/package.json")
-deb="$out/orlenta_${version}_amd64.deb"
-portable="$out/orlenta-$version-linux-x86_64"
 
 work=$(mktemp -d /tmp/orlenta-package-check-XXXXXX)
 trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() {
-  local name=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok   $name"
-  else
-    failed=$((failed + 1))
-    echo "FAIL $name"
-  fi
-}
-
-for artefact in "$deb" "$portable"; do
-  [ -f "$artefact" ] || { echo "package check: $artefact is missing; run make package" >&2; exit 1; }
-done
 
 field() { dpkg-deb --field "$deb" "$1"; }
 control_is() {

@@ -8,7 +8,7 @@ set -uo pipefail
 exec 2>&1
 root=$1 tool=$2 work=$3 how=$4
 top=$(cd "$(dirname "$0")/../.." && pwd)
-readonly APP_ID=app.orlenta.desktop
+readonly APP_ID=app.orlenta.desktop  # the desktop entry's name
 entry="$root/usr/share/applications/$APP_ID.desktop"
 
 # shellcheck source=e2e/desktop/window_checks.sh

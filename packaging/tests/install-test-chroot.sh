@@ -6,15 +6,10 @@
 # minutes of downloading, so `make test` runs install-test.sh instead.
 #   Usage: packaging/tests/install-test-chroot.sh BUILD      (DEBIAN_MIRROR to choose the archive)
 set -euo pipefail
-top=$(cd "$(dirname "$0")/../.." && pwd)
-build=$(cd "${1:?usage: install-test-chroot.sh BUILD}" && pwd)
-version=$(node -p 'require(process.argv[1]).version' "$top/ui/package.json")
-deb="$build/package/orlenta_${version}_amd64.deb"
-tool="$build/tests/host/orlenta-x11-tool"
+# shellcheck source=packaging/tests/artefacts.sh
+source "$(dirname "$0")/artefacts.sh"
+require "$deb" "$tool"
 mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
-for needed in "$deb" "$tool"; do
-  [ -e "$needed" ] || { echo "chroot install test: $needed is missing; run make build package" >&2; exit 1; }
-done
 [ "$(id -u)" -eq 0 ] || { echo "chroot install test: needs root (debootstrap, chroot, mount)" >&2; exit 1; }
 
 work=$(mktemp -d /tmp/orlenta-chroot-XXXXXX)

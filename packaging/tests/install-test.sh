@@ -6,14 +6,9 @@
 # The variant in a debootstrapped Debian 12 chroot is install-test-chroot.sh (make test-install-chroot).
 #   Usage: packaging/tests/install-test.sh BUILD
 set -euo pipefail
-top=$(cd "$(dirname "$0")/../.." && pwd)
-build=$(cd "${1:?usage: install-test.sh BUILD}" && pwd)
-version=$(node -p 'require(process.argv[1]).version' "$top/ui/package.json")
-deb="$build/package/orlenta_${version}_amd64.deb"
-tool="$build/tests/host/orlenta-x11-tool"
-for needed in "$deb" "$tool"; do
-  [ -e "$needed" ] || { echo "install test: $needed is missing; run make build package" >&2; exit 1; }
-done
+# shellcheck source=packaging/tests/artefacts.sh
+source "$(dirname "$0")/artefacts.sh"
+require "$deb" "$tool"
 
 work=$(mktemp -d /tmp/orlenta-install-XXXXXX)
 session=""
