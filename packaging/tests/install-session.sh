@@ -31,7 +31,8 @@ if [ "$how" = chroot ]; then
   mkdir -p "$root$home/run" && chmod 700 "$root$home/run"
   [ -z "${XAUTHORITY:-}" ] || cp "$XAUTHORITY" "$root$home/Xauthority"
   chroot "$root" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XAUTHORITY="$home/Xauthority" \
-    DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}" HOME="$home" XDG_RUNTIME_DIR="$home/run" NO_AT_BRIDGE=1 \
+    DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}" HOME="$home" XDG_RUNTIME_DIR="$home/run" \
+    XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_CONFIG_HOME="$home/config" NO_AT_BRIDGE=1 \
     "$program" >"$work/program.log" 2>&1 &
 else
   "$root$program" >"$work/program.log" 2>&1 &

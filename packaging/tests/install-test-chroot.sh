@@ -47,10 +47,12 @@ in_root apt-get satisfy -y -q --no-install-recommends "$(dpkg-deb --field "$deb"
   { tail -20 "$work/apt.log"; echo "FAIL apt-get satisfy the dependencies"; exit 1; }
 echo "ok   the dependencies installed with apt ($(elapsed $start), $(grep -c '^Setting up' "$work/apt.log") packages)"
 
-# What is there before: everything but the package database, caches, logs and scratch space.
+# What is there before: everything but the package database, caches, logs and scratch space. The
+# super-user's cache is left out too: the graphics library keeps its shader cache there whatever
+# the program's environment says, and it is the user's, not the package's.
 snapshot() {
   (cd "$root" && find . \( -path ./proc -o -path ./dev -o -path ./tmp -o -path ./var/lib/dpkg -o -path ./var/lib/apt \
-    -o -path ./var/cache -o -path ./var/log \) -prune -o -print | sort)
+    -o -path ./var/cache -o -path ./var/log -o -path ./root/.cache \) -prune -o -print | sort)
 }
 snapshot >"$work/before.txt"
 in_root dpkg --install /tmp/orlenta.deb >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; echo "FAIL dpkg --install"; exit 1; }
