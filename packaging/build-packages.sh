@@ -18,7 +18,7 @@ work="$build-package"
 out="$build/package"
 content_dir=${CONTENT_DIR:-$(cd "$top/../shared/sample-content" && pwd)}
 
-SOURCE_DATE_EPOCH=$(git -C "$top" log -1 --format=%ct)
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$top" log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH
 version=$(node -p 'require(process.argv[1]).version' "$top/ui/package.json")
 
