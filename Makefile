@@ -9,7 +9,8 @@ CMAKE_FLAGS ?=
 export CONTENT_DIR
 export LECTIONARY_CALENDARS
 
-.PHONY: all setup ui native build run test test-native test-sanitize test-fuzz test-ui test-e2e test-desktop bench clean
+.PHONY: all setup ui native build run test test-native test-sanitize test-fuzz test-ui test-e2e test-desktop bench clean \
+        package install-user uninstall-user test-package test-install-chroot
 
 all: build
 
@@ -29,7 +30,7 @@ build: native
 run: build
 	$(BUILD)/src/main/orlenta
 
-test: build test-native test-sanitize test-fuzz test-ui test-e2e test-desktop
+test: build test-native test-sanitize test-fuzz test-ui test-e2e test-desktop test-package
 	@echo "all test suites passed"
 
 test-native: native
@@ -56,8 +57,31 @@ test-e2e: build
 test-desktop: build
 	@if [ -f e2e/desktop/run.sh ]; then bash e2e/desktop/run.sh $(abspath $(BUILD)); fi
 
+# The .deb (self-update off) and the portable executable in $(BUILD)/package/, from their own
+# Release build folder $(BUILD)-package.
+package: setup ui
+	bash packaging/build-packages.sh $(BUILD) $(JOBS)
+
+# The portable executable, its desktop entry and icons under ~/.local for this user; and back out.
+install-user: package
+	bash packaging/user-install.sh install $(BUILD)/package
+
+uninstall-user:
+	bash packaging/user-install.sh uninstall
+
+# The package's contents and metadata, lintian, install-user, the same bytes when built again, and
+# the .deb installed into an empty root, started under Xvfb and purged again.
+test-package: build package
+	bash packaging/tests/check-package.sh $(BUILD)
+	bash packaging/tests/check-reproducible.sh $(BUILD) $(JOBS)
+	bash packaging/tests/install-test.sh $(BUILD)
+
+# The same install test in a debootstrapped Debian 12 chroot (downloads a few hundred MB; minutes).
+test-install-chroot: build package
+	bash packaging/tests/install-test-chroot.sh $(BUILD)
+
 bench: build
 	bash bench/run.sh $(abspath $(BUILD))
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz ui/dist
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-package ui/dist

@@ -1,5 +1,6 @@
 #include "host/application.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "host/services/outside_url.h"
 #include "host/services/resources_service.h"
 #include "host/shell.h"
+#include "host/updater_service.h"
 
 namespace orlenta::host {
 namespace {
@@ -143,7 +145,9 @@ std::variant<RunOutcome, std::string> AppBuilder::run(const AppContext& context)
   for (auto& service : services_) dispatcher.add(std::move(service));
   services_.clear();
 
-  std::vector<std::string> page_scripts{std::string(kBridgeScript)};
+  const bool self_update = std::ranges::any_of(
+      dispatcher.services(), [](const auto& service) { return service->name() == kUpdaterServiceName; });
+  std::vector<std::string> page_scripts{bridge_script(self_update)};
   for (const auto& service : dispatcher.services()) {
     for (auto& script : service->page_scripts()) page_scripts.push_back(std::move(script));
   }

@@ -9,11 +9,13 @@
 #include <span>
 #include <string_view>
 
+#include "main/version.h"  // generated from ui/package.json
+
 namespace orlenta::config {
 
 // Application configuration.
 inline constexpr std::string_view kProductName = "Orlenta";
-inline constexpr std::string_view kVersion = "4.7.1";
+inline constexpr std::string_view kVersion = ORLENTA_VERSION;
 inline constexpr std::string_view kIdentifier = "app.orlenta.desktop";
 inline constexpr std::string_view kPackageName = "orlenta-nt-desktop";
 inline constexpr std::string_view kDescription = "A biblical study environment from Calvenor.";

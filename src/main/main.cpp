@@ -15,9 +15,17 @@
 #include "host/updater/updater_service.h"
 #include "main/config.h"
 
+#ifndef ORLENTA_SELF_UPDATE
+#define ORLENTA_SELF_UPDATE 1
+#endif
+
 namespace {
 
 constexpr int kFailureStatus = 101;
+
+// Off (CMake option ORLENTA_SELF_UPDATE) in the build that a package manager installs and updates:
+// that program has no updater service, and the interface shows no update area.
+constexpr bool kSelfUpdate = ORLENTA_SELF_UPDATE != 0;
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
@@ -32,11 +40,14 @@ int main(int, char** argv) {
   // 1. The application builder with default settings.
   host::AppBuilder builder;
 
-  // 2. The services, in this order; the opener with its click interception on.
+  // 2. The services, in this order; the opener with its click interception on. A build that its
+  // package manager updates has no updater.
   builder.add_service(host::make_opener_service(builder.url_launcher(), {.intercept_clicks = true}));
   builder.add_service(host::make_process_service(builder.process_control()));
-  builder.add_service(host::make_updater_service(
-      {config::updater_settings(), config::kVersion, builder.resources()}));
+  if (kSelfUpdate) {
+    builder.add_service(host::make_updater_service(
+        {config::updater_settings(), config::kVersion, builder.resources()}));
+  }
 
   // 3. and 4. The generated application context, built on its own 8 MiB thread.
   std::optional<content::Result<host::AppContext>> context;

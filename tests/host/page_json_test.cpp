@@ -62,10 +62,19 @@ TEST(PageJson, ChannelScriptKeepsHostileTextInsideOneLiteral) {
 }
 
 TEST(BridgeScript, UsesTheHostsChannelNames) {
-  EXPECT_NE(kBridgeScript.find("handlers." + std::string(kMessageChannel) + ";"), std::string_view::npos);
-  EXPECT_NE(kBridgeScript.find(std::string(kChannelMarker) + ": id"), std::string_view::npos);
-  EXPECT_NE(kBridgeScript.find("\"" + std::string(kChannelDeliveryGlobal) + "\""), std::string_view::npos);
-  EXPECT_NE(kBridgeScript.find("Object.freeze({ invoke })"), std::string_view::npos);
+  const std::string script = bridge_script(true);
+  EXPECT_NE(script.find("handlers." + std::string(kMessageChannel) + ";"), std::string::npos);
+  EXPECT_NE(script.find(std::string(kChannelMarker) + ": id"), std::string::npos);
+  EXPECT_NE(script.find("\"" + std::string(kChannelDeliveryGlobal) + "\""), std::string::npos);
+  EXPECT_NE(script.find("Object.freeze({ invoke, selfUpdate })"), std::string::npos);
+}
+
+TEST(BridgeScript, TellsThePageWhetherTheProgramUpdatesItself) {
+  for (const bool self_update : {true, false}) {
+    const std::string script = bridge_script(self_update);
+    EXPECT_TRUE(script.starts_with("((selfUpdate) => {")) << script.substr(0, 40);
+    EXPECT_TRUE(script.ends_with(self_update ? "})(true);\n" : "})(false);\n")) << self_update;
+  }
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ async function recordOutsideCalls(page: Page, host?: "opens" | "fails"): Promise
         recorded.invoked.push([command, args]);
         return mode === "opens" ? Promise.resolve(null) : Promise.reject(new Error("no browser"));
       };
-      Object.defineProperty(window, "__ORLENTA_HOST__", { value: Object.freeze({ invoke }) });
+      Object.defineProperty(window, "__ORLENTA_HOST__", { value: Object.freeze({ invoke, selfUpdate: true }) });
     }
   }, host ?? null);
 }

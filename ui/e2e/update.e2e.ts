@@ -58,7 +58,7 @@ async function installFakeHost(page: Page, options: FakeHostOptions): Promise<vo
         return answer((args ?? {}) as Record<string, unknown>);
       };
       Object.assign(window, { __hostCalls: calls, __finishDownload: () => finish() });
-      Object.defineProperty(window, "__ORLENTA_HOST__", { value: Object.freeze({ invoke }) });
+      Object.defineProperty(window, "__ORLENTA_HOST__", { value: Object.freeze({ invoke, selfUpdate: true }) });
     },
     { update: options.update, lastCheck: options.lastCheckHoursAgo === undefined ? null : options.lastCheckHoursAgo * HOUR, key: LAST_CHECK_KEY },
   );

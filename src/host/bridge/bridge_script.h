@@ -5,8 +5,11 @@
 // channel kMessageChannel and returns a promise that resolves with the reply's result or fails with
 // an Error carrying the host's error text. A function among the top-level arguments becomes a
 // channel: the host sends it messages (e.g. download progress) through kChannelDeliveryGlobal.
+// `selfUpdate` on the same object says whether this program updates itself (it has an updater
+// service); a copy that its package manager updates offers no updates in the interface.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace orlenta::host {
@@ -16,7 +19,8 @@ inline constexpr std::string_view kChannelDeliveryGlobal = "__ORLENTA_HOST_CHANN
 // The marker a channel argument is replaced by: {"__orlentaChannel": <id>}.
 inline constexpr std::string_view kChannelMarker = "__orlentaChannel";
 
-inline constexpr std::string_view kBridgeScript = R"JS((() => {
+// The bridge as a function of selfUpdate; bridge_script() applies it.
+inline constexpr std::string_view kBridgeFunction = R"JS(((selfUpdate) => {
   const handlers = window.webkit && window.webkit.messageHandlers;
   const channel = handlers && handlers.orlentaHost;
   if (!channel || window.__ORLENTA_HOST__) return;
@@ -69,9 +73,12 @@ inline constexpr std::string_view kBridgeScript = R"JS((() => {
   };
 
   const fixed = { enumerable: false, configurable: false, writable: false };
-  Object.defineProperty(window, "__ORLENTA_HOST__", { ...fixed, value: Object.freeze({ invoke }) });
+  Object.defineProperty(window, "__ORLENTA_HOST__", { ...fixed, value: Object.freeze({ invoke, selfUpdate }) });
   Object.defineProperty(window, "__ORLENTA_HOST_CHANNEL__", { ...fixed, value: deliver });
-})();
-)JS";
+}))JS";
+
+inline std::string bridge_script(bool self_update) {
+  return std::string(kBridgeFunction) + (self_update ? "(true);\n" : "(false);\n");
+}
 
 }  // namespace orlenta::host

@@ -368,10 +368,15 @@ class GtkShell final : public Shell {
 }  // namespace
 
 std::variant<std::unique_ptr<Shell>, std::string> create_shell(const ShellSettings& settings, ShellClient& client) {
+  // Named by its identifier and product, not by its file (the portable file carries its version):
+  // the window class is what desktop entries (StartupWMClass) and task bars match, and on Wayland
+  // the program name is the application id, the desktop entry's file name.
+  g_set_prgname(std::string(settings.identifier).c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = g_getenv("DISPLAY");
     return std::string("cannot open display") + (display != nullptr && *display ? std::string(" ") + display : "");
   }
+  gdk_set_program_class(std::string(config::kProductName).c_str());
   return std::unique_ptr<Shell>(std::make_unique<GtkShell>(settings, client));
 }
 

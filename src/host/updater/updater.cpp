@@ -1,6 +1,7 @@
 #include "host/updater/updater.h"
 
 #include "host/updater/executable_replacer.h"
+#include "host/updater/replaceable_target.h"
 #include "host/updater/semver.h"
 
 namespace orlenta::updater {
@@ -62,7 +63,9 @@ Result<std::optional<Update>> Updater::check(const CheckOptions& options) const 
 
 Result<VerifiedInstaller> Updater::download(const Update& update, const DownloadEventSink& on_event,
                                             const CancelCheck& cancelled) const {
-  // The key and signature are checked before the download so that a bad one costs nothing.
+  // The installed file, the key and the signature are checked before the download so that an
+  // update that could never be installed costs nothing.
+  if (auto replaceable = check_replaceable(settings_.target); !replaceable.is_ok()) return replaceable;
   auto key = parse_public_key_setting(settings_.public_key);
   if (!key) return key.status();
   auto signature = parse_signature(update.installer.signature);

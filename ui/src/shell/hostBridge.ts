@@ -3,6 +3,8 @@
 
 export interface HostBridge {
   invoke(command: string, args?: object): Promise<unknown>;
+  /** False in a copy that its package manager updates: it has no updater service. */
+  selfUpdate: boolean;
 }
 
 declare global {
@@ -18,6 +20,11 @@ function hostBridge(): HostBridge | undefined {
 /** True inside the desktop program, where the host bridge is present. */
 export function isDesktopHost(): boolean {
   return hostBridge() !== undefined;
+}
+
+/** True inside a desktop program that updates itself. */
+export function hostUpdatesItself(): boolean {
+  return hostBridge()?.selfUpdate === true;
 }
 
 /**

@@ -27,7 +27,7 @@ function deferred<T>(): Deferred<T> {
 }
 
 /** A fake desktop host: records every call and answers from `handlers` (unknown commands fail). */
-function fakeHost(handlers: Record<string, Handler>): Array<[string, Record<string, unknown>]> {
+function fakeHost(handlers: Record<string, Handler>, selfUpdate = true): Array<[string, Record<string, unknown>]> {
   const calls: Array<[string, Record<string, unknown>]> = [];
   const invoke = async (command: string, args?: object) => {
     const given = (args ?? {}) as Record<string, unknown>;
@@ -36,7 +36,7 @@ function fakeHost(handlers: Record<string, Handler>): Array<[string, Record<stri
     if (!handler) throw new Error(`${command} is not allowed.`);
     return handler(given);
   };
-  Object.defineProperty(window, "__ORLENTA_HOST__", { value: { invoke }, configurable: true });
+  Object.defineProperty(window, "__ORLENTA_HOST__", { value: { invoke, selfUpdate }, configurable: true });
   return calls;
 }
 
@@ -65,6 +65,17 @@ describe("outside the desktop program", () => {
     const { container } = render(<UpdateNotice />);
     await settle();
     expect(container.innerHTML).toBe("");
+    expect(localStorage.getItem(LOCAL_KEYS.desktopUpdateLastCheck)).toBeNull();
+  });
+});
+
+describe("a copy that its package manager updates", () => {
+  test("draws nothing, checks nothing and stores nothing, even when a check is due", async () => {
+    const calls = fakeHost({ "plugin:app|version": version }, false);
+    const { container } = render(<UpdateNotice />);
+    await settle();
+    expect(container.innerHTML).toBe("");
+    expect(calls).toEqual([]);
     expect(localStorage.getItem(LOCAL_KEYS.desktopUpdateLastCheck)).toBeNull();
   });
 });

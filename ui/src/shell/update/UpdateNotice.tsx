@@ -1,13 +1,14 @@
-// The "Application updates" area beside the top-level view. Inside the desktop program it offers
-// the manual check and shows the update flow; outside it draws nothing and never calls the host.
+// The "Application updates" area beside the top-level view. Inside a desktop program that updates
+// itself it offers the manual check and shows the update flow; elsewhere (the browser, or a copy
+// that its package manager updates) it draws nothing and never calls the host.
 import type { ReactNode } from "react";
-import { isDesktopHost } from "../hostBridge";
+import { hostUpdatesItself } from "../hostBridge";
 import { UPDATE_TEXTS, type UpdateState } from "./updateRules";
 import { useUpdateFlow, type UpdateFlow } from "./useUpdateFlow";
 import "./updateNotice.css";
 
 export function UpdateNotice(): ReactNode {
-  return isDesktopHost() ? <DesktopUpdateNotice /> : null;
+  return hostUpdatesItself() ? <DesktopUpdateNotice /> : null;
 }
 
 function DesktopUpdateNotice(): ReactNode {
