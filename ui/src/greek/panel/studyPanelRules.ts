@@ -4,6 +4,7 @@ import type { ReactNode } from "react";
 import { isOldTestament } from "../../scripture/canon";
 import { displayPassage, expandRange, type ReferenceRange } from "../../scripture/references";
 import { joinAddress, type PanelMode } from "../../reader/readerAddress";
+import type { AnalysisSegment } from "../greekToken";
 
 /** A chapter opened from the English Septuagint or the Hebrew reader. */
 export interface SourceChapter {
@@ -17,6 +18,8 @@ export interface SourceChapter {
   readonly syncAvailable: boolean;
   /** Changes whenever the source's scroll position changes. */
   readonly revision: number;
+  /** The Greek context of the chapter, when Greek is offered. */
+  readonly greekSegments?: () => Promise<readonly AnalysisSegment[]>;
 }
 
 export const WIDE_LAYOUT_MIN_WIDTH = 1100;
