@@ -2,10 +2,12 @@
 // kept in the address, and the word detail of the chosen word (side inspector or after its verse).
 import { useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { hasFile, hasRelease } from "../../content/releaseProfile";
+import { AppLink } from "../../shell/AppLink";
 import { displayReference } from "../../scripture/references";
 import { ANALYSIS_RELEASE_ID, ANALYSIS_ROOT } from "../analysisRelease";
 import { GreekVerse, wordButtonId } from "../GreekVerse";
 import { glossSourceWords } from "../glossSourceWords";
+import type { GreekAnalysis } from "../greekAnalysis";
 import type { AnalysisSegment, GreekToken } from "../greekToken";
 import { SEPTUAGINT_RELEASE_ID } from "../septuagintAnalysis";
 import { useWordNavigation } from "../useWordNavigation";
@@ -39,6 +41,7 @@ export interface ExploreGreekProps {
   septuagint: boolean;
   fromSourceChapter: boolean;
   wide: boolean;
+  analysis: Pick<GreekAnalysis, "dictionaryEntry">;
   /** The list of additional Septuagint verses, when the build has one. */
   additionalVerses?: ReactNode;
 }
@@ -54,7 +57,7 @@ function findToken(segments: readonly AnalysisSegment[], id: string | null): { t
 
 const sectionHeading = (segment: AnalysisSegment): string => segment.sourceLabel ?? displayReference(segment.sourceRef);
 
-export function ExploreGreek({ segments, septuagint, fromSourceChapter, wide, additionalVerses }: ExploreGreekProps): ReactNode {
+export function ExploreGreek({ segments, septuagint, fromSourceChapter, wide, analysis, additionalVerses }: ExploreGreekProps): ReactNode {
   const words = glossSourceWords();
   const [display, setDisplay] = useState(readDisplay);
   const [selectedId, setSelectedId] = useState<string | null>(() => new URLSearchParams(window.location.search).get("token"));
@@ -115,7 +118,7 @@ export function ExploreGreek({ segments, septuagint, fromSourceChapter, wide, ad
     replaceGreekAddress({ interlinear, rows });
   };
 
-  const detail = selected && <WordDetail ref={headingRef} token={selected.token} words={words} onReturn={returnToVerse} />;
+  const detail = selected && <WordDetail ref={headingRef} token={selected.token} words={words} analysis={analysis} onReturn={returnToVerse} />;
   const edition = septuagint ? "lxx-rahlfs" : "N1904";
   const mainView = septuagint ? greekMainViewAddress(selected?.segment ?? segments[0] ?? null) : null;
 
@@ -167,9 +170,9 @@ export function ExploreGreek({ segments, septuagint, fromSourceChapter, wide, ad
             {words.attribution && (
               <>
                 {" "}
-                <a href={words.attribution.href} target="_blank" rel="noopener">
+                <AppLink href={words.attribution.href}>
                   {words.attribution.label}
-                </a>
+                </AppLink>
               </>
             )}
           </p>
@@ -178,7 +181,7 @@ export function ExploreGreek({ segments, septuagint, fromSourceChapter, wide, ad
       {segments.length === 0 && <p className="notice" role="note">{EXPLORE_GREEK_TEXTS.noSegments}</p>}
       {mainView !== null && (
         <p>
-          <a href={mainView}>{EXPLORE_GREEK_TEXTS.mainView}</a>
+          <AppLink href={mainView}>{EXPLORE_GREEK_TEXTS.mainView}</AppLink>
         </p>
       )}
       <div className={wide ? "greek-study greek-study-wide" : "greek-study"}>
@@ -221,9 +224,9 @@ export function ExploreGreek({ segments, septuagint, fromSourceChapter, wide, ad
       {septuagint && !fromSourceChapter && additionalVerses}
       {septuagint && hasFile(SEPTUAGINT_NOTICES_FILE) && (
         <p>
-          <a href={`/${SEPTUAGINT_NOTICES_FILE}`} target="_blank" rel="noopener">
+          <AppLink href={`/${SEPTUAGINT_NOTICES_FILE}`} target="_blank" rel="noopener">
             {EXPLORE_GREEK_TEXTS.notices}
-          </a>
+          </AppLink>
         </p>
       )}
       <ManifestLink septuagint={septuagint} />
@@ -236,9 +239,9 @@ function ManifestLink({ septuagint }: { septuagint: boolean }): ReactNode {
   if (!hasRelease(ANALYSIS_ROOT, releaseId)) return null;
   return (
     <p>
-      <a href={`/${ANALYSIS_ROOT}/${releaseId}/manifest.json`} target="_blank" rel="noopener">
+      <AppLink href={`/${ANALYSIS_ROOT}/${releaseId}/manifest.json`} target="_blank" rel="noopener">
         {EXPLORE_GREEK_TEXTS.sources}
-      </a>
+      </AppLink>
     </p>
   );
 }

@@ -1,8 +1,9 @@
 // The word detail of the selected Greek word: heading, way back, definition, analysis, the
 // historical dictionary and the word's sources. The dictionary entry is asked for every word.
 import { forwardRef, type ReactNode } from "react";
+import { AppLink } from "../../shell/AppLink";
 import { DefinitionBlock } from "../DefinitionBlock";
-import { greekAnalysis } from "../greekAnalysis";
+import type { GreekAnalysis } from "../greekAnalysis";
 import { isSeptuagintToken, type DictionaryEntry, type GreekToken } from "../greekToken";
 import { decodeMorphology } from "../morphology";
 import { featureLabels } from "../featureLabels";
@@ -35,6 +36,7 @@ export const WORD_DETAIL_HEADING_CLASS = "greek-word-detail-heading";
 export interface WordDetailProps {
   token: GreekToken;
   words: GlossSourceWords;
+  analysis: Pick<GreekAnalysis, "dictionaryEntry">;
   onReturn: () => void;
   /** The lemma occurrence explorer, when the build has one. */
   occurrences?: ReactNode;
@@ -79,9 +81,9 @@ function Analysis({ token }: { token: GreekToken }): ReactNode {
   );
 }
 
-export const WordDetail = forwardRef<HTMLHeadingElement, WordDetailProps>(function WordDetail({ token, words, onReturn, occurrences }, headingRef) {
+export const WordDetail = forwardRef<HTMLHeadingElement, WordDetailProps>(function WordDetail({ token, words, analysis, onReturn, occurrences }, headingRef) {
   const septuagint = isSeptuagintToken(token);
-  const entry = useLatestLoad(() => greekAnalysis().dictionaryEntry(token.strongs), token.id);
+  const entry = useLatestLoad(() => analysis.dictionaryEntry(token.strongs), token.id);
   const number = storedNumber(token.strongs);
   return (
     <section className={WORD_DETAIL_CLASS} aria-label={WORD_DETAIL_TEXTS.section} aria-live="polite">
@@ -132,9 +134,9 @@ export const WordDetail = forwardRef<HTMLHeadingElement, WordDetailProps>(functi
         {septuagint && <p>{`Upstream analysis: ${unspecified(token.analysisSource)}; confidence: ${unspecified(token.confidence)}.`}</p>}
         <p>
           Selected-form transliteration is an application reading aid based on the{" "}
-          <a href="https://www.loc.gov/catdir/cpso/romanization/greek.pdf" target="_blank" rel="noopener">
+          <AppLink href="https://www.loc.gov/catdir/cpso/romanization/greek.pdf">
             ALA-LC Greek letter table
-          </a>
+          </AppLink>
           ; it omits accents and iota subscript, preserves marked rough breathings, and does not infer missing breathings. It is not phonetic notation.
         </p>
         {entry.status === "ready" && entry.value !== null && (

@@ -4,7 +4,7 @@ import type { ComponentType, ReactNode } from "react";
 import type { ReferenceRange } from "../../scripture/references";
 import type { PanelMode } from "../../reader/readerAddress";
 import { ExploreGreek } from "../explore/ExploreGreek";
-import { greekAnalysis } from "../greekAnalysis";
+import { greekAnalysis, type GreekAnalysis } from "../greekAnalysis";
 import type { AnalysisSegment } from "../greekToken";
 import { touchesOldTestament, type CompareState, type SourceChapter } from "./studyPanelRules";
 
@@ -33,26 +33,26 @@ export interface StudyModeContent {
 
 export const GREEK_CONTEXT_UNAVAILABLE = "Greek reading context is unavailable for this source chapter.";
 
-function ExploreGreekContent({ data, ranges, source, wide }: StudyContentProps): ReactNode {
-  return (
-    <ExploreGreek
-      segments={data as readonly AnalysisSegment[]}
-      septuagint={touchesOldTestament(ranges, source)}
-      fromSourceChapter={source !== null}
-      wide={wide}
-    />
-  );
+/** Explore Greek over an analysis: the run's own unless a test gives one. */
+export function exploreGreekMode(analysis: () => GreekAnalysis = greekAnalysis): StudyModeContent {
+  return {
+    load: async ({ ranges, source }) => {
+      if (source === null) return analysis().passageAnalysis(ranges);
+      if (!source.greekSegments) throw new Error(GREEK_CONTEXT_UNAVAILABLE);
+      return source.greekSegments();
+    },
+    Content: ({ data, ranges, source, wide }: StudyContentProps): ReactNode => (
+      <ExploreGreek
+        segments={data as readonly AnalysisSegment[]}
+        septuagint={touchesOldTestament(ranges, source)}
+        fromSourceChapter={source !== null}
+        wide={wide}
+        analysis={analysis()}
+      />
+    ),
+  };
 }
 
-export const EXPLORE_GREEK_MODE: StudyModeContent = {
-  load: async ({ ranges, source }) => {
-    if (source === null) return greekAnalysis().passageAnalysis(ranges);
-    if (!source.greekSegments) throw new Error(GREEK_CONTEXT_UNAVAILABLE);
-    return source.greekSegments();
-  },
-  Content: ExploreGreekContent,
-};
-
 export const STUDY_MODE_CONTENT: Readonly<Partial<Record<PanelMode, StudyModeContent>>> = {
-  greek: EXPLORE_GREEK_MODE,
+  greek: exploreGreekMode(),
 };
