@@ -227,3 +227,26 @@ describe("Explore Greek in the address", () => {
     expect(document.activeElement?.id).toBe("greek-word-JHN.1.1!5");
   });
 });
+
+describe("Hebrew chapter beside a source chapter", () => {
+  it.each([
+    ["the source chapter's number", "", "3", false],
+    ["hebrewChapter from the address", "&hebrewChapter=2", "2", false],
+    ["a chapter the book lacks", "&hebrewChapter=9", "0", true],
+  ])("starts at %s", async (_case, query, value, unavailable) => {
+    window.history.replaceState(null, "", `/read/MAL/3?translation=LXX2012&panel=hebrew&hebrewToken=x${query}`);
+    renderPanel({ mode: "hebrew", ranges: [], source: source({ code: "MAL", chapter: 3 }), hebrewChapters: async () => [1, 2, 3] });
+    const select = (await screen.findByRole("combobox", { name: "Hebrew chapter" })) as HTMLSelectElement;
+    expect(screen.getByText("Hebrew chapter · Malachi")).toBeTruthy();
+    expect(select.value).toBe(value);
+    expect(screen.queryByText(/^The requested chapter is unavailable in Hebrew/) !== null).toBe(unavailable);
+    fireEvent.change(select, { target: { value: "1" } });
+    const params = new URLSearchParams(window.location.search);
+    expect([params.get("hebrewChapter"), params.get("hebrewToken")]).toEqual(["1", null]);
+  });
+
+  it("shows a failed chapter list as an alert", async () => {
+    renderPanel({ mode: "hebrew", ranges: [], source: source(), hebrewChapters: () => Promise.reject(new Error("Hebrew chapter list failed.")) });
+    expect((await screen.findByRole("alert")).textContent).toBe("Hebrew chapter list failed.");
+  });
+});

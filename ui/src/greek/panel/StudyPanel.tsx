@@ -7,6 +7,8 @@ import type { ReferenceRange } from "../../scripture/references";
 import type { PanelMode } from "../../reader/readerAddress";
 import { WORD_DETAIL_CLASS, WORD_DETAIL_HEADING_CLASS } from "../explore/WordDetail";
 import { comparisonLayout } from "./editionChoice";
+import { HebrewChapterSelector } from "./HebrewChapterSelector";
+import type { HebrewChapterList } from "./hebrewChapters";
 import { STUDY_MODE_CONTENT, type StudyModeContent } from "./studyModes";
 import { STUDY_PANEL_CLASS, STUDY_PANEL_TITLE_CLASS } from "./studyPanelFocus";
 import {
@@ -38,6 +40,8 @@ export interface StudyPanelProps {
   source?: SourceChapter | null;
   /** The content by mode; the build's table unless a test gives its own. */
   modes?: Readonly<Partial<Record<PanelMode, StudyModeContent>>>;
+  /** The Hebrew chapters beside a source chapter; the installed list unless a test gives one. */
+  hebrewChapters?: HebrewChapterList;
 }
 
 function Skeleton(): ReactNode {
@@ -95,7 +99,7 @@ const outsideBox = (element: HTMLElement, x: number, y: number): boolean => {
   return x < box.left || x > box.right || y < box.top || y > box.bottom;
 };
 
-export function StudyPanel({ ranges, mode, editionId, onClose, source = null, modes = STUDY_MODE_CONTENT }: StudyPanelProps): ReactNode {
+export function StudyPanel({ ranges, mode, editionId, onClose, source = null, modes = STUDY_MODE_CONTENT, hebrewChapters }: StudyPanelProps): ReactNode {
   const wide = useWideLayout();
   const dialogRef = useRef<HTMLDialogElement>(null);
   const chromeRef = useRef<HTMLDivElement>(null);
@@ -218,6 +222,9 @@ export function StudyPanel({ ranges, mode, editionId, onClose, source = null, mo
                 <label>
                   <input type="checkbox" checked={sync.checked} onChange={(event) => changeSync(event.target.checked)} /> {sourceSyncLabel(source)}
                 </label>
+              )}
+              {mode === "hebrew" && (
+                <HebrewChapterSelector book={source.code} sourceChapter={source.chapter} {...(hebrewChapters ? { chapters: hebrewChapters } : {})} />
               )}
               <p className="study-panel-help">{sourceSyncHelp(mode, source)}</p>
             </div>
