@@ -10,6 +10,7 @@ import { glossSourceWords } from "../glossSourceWords";
 import type { GreekAnalysis } from "../greekAnalysis";
 import type { AnalysisSegment, GreekToken } from "../greekToken";
 import { SEPTUAGINT_RELEASE_ID } from "../septuagintAnalysis";
+import { usePopoverSuppression } from "../usePopoverSuppression";
 import { useWordNavigation } from "../useWordNavigation";
 import { INTERLINEAR_ROWS, ROW_LABELS, readDisplay, replaceGreekAddress, type InterlinearRow } from "../panel/greekDisplay";
 import { InterlinearVerse } from "./InterlinearVerse";
@@ -62,7 +63,7 @@ export function ExploreGreek({ segments, septuagint, fromSourceChapter, wide, an
   const [display, setDisplay] = useState(readDisplay);
   const [selectedId, setSelectedId] = useState<string | null>(() => new URLSearchParams(window.location.search).get("token"));
   const [tokenMissing] = useState(() => selectedId !== null && findToken(segments, selectedId) === null);
-  const [suppressed, setSuppressed] = useState(false);
+  const [suppressed, suppress, release] = usePopoverSuppression();
   const chosen = useRef(false);
   const headingRef = useRef<HTMLHeadingElement>(null);
   const inspectorRef = useRef<HTMLElement>(null);
@@ -80,24 +81,9 @@ export function ExploreGreek({ segments, septuagint, fromSourceChapter, wide, an
     else headingRef.current?.scrollIntoView({ block: "center" });
   }, [selected, wide]);
 
-  // Popovers stay quiet after "Return to selected verse" until the pointer moves or Tab is pressed.
-  useEffect(() => {
-    if (!suppressed) return;
-    const wake = () => setSuppressed(false);
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === "Tab") wake();
-    };
-    document.addEventListener("pointermove", wake);
-    document.addEventListener("keydown", onKey);
-    return () => {
-      document.removeEventListener("pointermove", wake);
-      document.removeEventListener("keydown", onKey);
-    };
-  }, [suppressed]);
-
   const choose = (token: GreekToken) => {
     chosen.current = true;
-    setSuppressed(false);
+    release();
     setSelectedId(token.id);
     replaceGreekAddress({ token: token.id });
   };
@@ -105,7 +91,7 @@ export function ExploreGreek({ segments, septuagint, fromSourceChapter, wide, an
   const returnToVerse = () => {
     const id = selectedId;
     setSelectedId(null);
-    setSuppressed(true);
+    suppress();
     replaceGreekAddress({ token: null });
     if (id === null) return;
     const button = document.getElementById(wordButtonId({ id }));
