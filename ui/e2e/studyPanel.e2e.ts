@@ -33,7 +33,7 @@ test("Explore Greek draws John 6 as word buttons with the title focused", async 
   expect(await panel(page).locator(".study-panel-eyebrow").textContent()).toBe("John 6:1–71");
   await expect.poll(() => focusedText(page)).toBe("Explore Greek");
   expect(await panel(page).getByRole("link", { name: "← Back to Study Library" }).getAttribute("href")).toBe("/library?view=lexicon");
-  expect(await panel(page).getByRole("group", { name: "Study tools" }).getByRole("button").allTextContents()).toEqual([
+  expect(await panel(page).getByRole("group", { name: "Study tools" }).getByRole("button").evaluateAll((tabs) => tabs.map((tab) => tab.getAttribute("aria-label")))).toEqual([
     "Compare editions",
     "Explore Greek",
     "Connections",

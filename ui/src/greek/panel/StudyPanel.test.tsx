@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { memoryStore } from "../../content/testStore";
 import type { ReferenceRange } from "../../scripture/references";
@@ -159,7 +159,7 @@ describe("source chapter", () => {
     renderPanel({ ranges: [], source: { ...chapter, greekSegments: async () => segments } });
     await screen.findByRole("heading", { name: "Gen 1:1 (LXX)" });
     expect(screen.getByText(/Septuagint · Rahlfs 1935/)).toBeTruthy();
-    expect(screen.getByRole("group", { name: "Study tools" }).textContent).toBe(tabs.join(""));
+    expect(within(screen.getByRole("group", { name: "Study tools" })).getAllByRole("button").map((tab) => tab.getAttribute("aria-label"))).toEqual(tabs);
     expect(screen.getByRole("checkbox", { name: syncLabel })).toBeTruthy();
     expect(screen.queryByText("Comparison block") !== null).toBe(chapter.comparison !== null);
     expect(document.querySelector("[data-sync-numbers]")?.getAttribute("data-sync-numbers")).toBe("1");

@@ -195,12 +195,18 @@ export function StudyPanel({ ranges, mode, editionId, onClose, source = null, mo
                 <button
                   key={tab.mode}
                   type="button"
+                  aria-label={tab.label}
                   aria-pressed={tab.mode === mode}
                   onClick={() => {
                     if (tab.mode !== mode) navigateWithinStudies(switchToolAddress(window.location.pathname, window.location.search, tab.mode, source !== null));
                   }}
                 >
-                  {tab.label}
+                  <span className="study-tab-long">{tab.label}</span>
+                  {tab.short !== tab.label && (
+                    <span className="study-tab-short" aria-hidden="true">
+                      {tab.short}
+                    </span>
+                  )}
                 </button>
               ))}
             </div>
