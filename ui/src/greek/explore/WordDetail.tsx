@@ -22,6 +22,7 @@ export const WORD_DETAIL_TEXTS = {
   noGloss: "No verified gloss is attached to this word.",
   glossNote: "The gloss is a source translation aid for this occurrence. A word’s full meaning depends on its context.",
   loadingEntry: "Loading lexical entry…",
+  dictionaryCredit: "Strong’s Greek Dictionary (1890), from the XML edition by Ulrik Sandborg-Petersen, version 1.4 (public domain).",
   entryNote: "This historical entry lists senses and translation uses; it does not determine which sense fits this passage.",
   noEntry: "No entry is available for this source identifier.",
   occurrences: "The occurrence explorer is not available in this build yet.",
@@ -117,9 +118,7 @@ export const WordDetail = forwardRef<HTMLHeadingElement, WordDetailProps>(functi
         <>
           <details className="word-detail-dictionary">
             <summary>{`Historical dictionary · Strong’s ${number}`}</summary>
-            <p className="word-detail-note">
-              Strong’s Greek Dictionary (1890), from the Open Scriptures XML edition, version 1.4.
-            </p>
+            <p className="word-detail-note">{WORD_DETAIL_TEXTS.dictionaryCredit}</p>
             <p className="word-detail-note">{WORD_DETAIL_TEXTS.entryNote}</p>
             <p className="word-detail-entry">{entry.value?.text ?? WORD_DETAIL_TEXTS.noEntry}</p>
           </details>
