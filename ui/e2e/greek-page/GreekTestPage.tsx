@@ -5,6 +5,7 @@ import { DefinitionBlock } from "../../src/greek/DefinitionBlock";
 import { greekAnalysis } from "../../src/greek/greekAnalysis";
 import type { AnalysisSegment, GreekToken } from "../../src/greek/greekToken";
 import { GreekVerse, wordButtonId } from "../../src/greek/GreekVerse";
+import { usePopoverSuppression } from "../../src/greek/usePopoverSuppression";
 import { useWordNavigation } from "../../src/greek/useWordNavigation";
 
 const dialogButtonId = (token: GreekToken) => `dialog-${wordButtonId(token)}`;
@@ -33,7 +34,7 @@ export function GreekTestPage({ chapter, verses }: { chapter: string; verses: nu
   const [segments, setSegments] = useState<readonly AnalysisSegment[] | null>(null);
   const [error, setError] = useState<string | null>(null);
   const [selected, setSelected] = useState<GreekToken | null>(null);
-  const [suppressed, setSuppressed] = useState(false);
+  const [suppressed, suppress] = usePopoverSuppression();
   const [dialogEvents, setDialogEvents] = useState<string[]>([]);
   const dialog = useRef<HTMLDialogElement>(null);
 
@@ -44,28 +45,13 @@ export function GreekTestPage({ chapter, verses }: { chapter: string; verses: nu
       .catch((failure: unknown) => setError(failure instanceof Error ? failure.message : String(failure)));
   }, [chapter, verses]);
 
-  // As the host does after "Return to selected verse": previews stay off until the pointer moves or Tab.
-  useEffect(() => {
-    if (!suppressed) return;
-    const release = () => setSuppressed(false);
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === "Tab") release();
-    };
-    document.addEventListener("pointermove", release);
-    document.addEventListener("keydown", onKey);
-    return () => {
-      document.removeEventListener("pointermove", release);
-      document.removeEventListener("keydown", onKey);
-    };
-  }, [suppressed]);
-
   if (error) return <p role="alert">{error}</p>;
   if (!segments) return <p>Loading…</p>;
   return (
     <main className="greek-test-page" style={{ maxWidth: "48rem", margin: "1rem auto", padding: "0 1rem" }}>
       <h1>Greek words</h1>
       <p>
-        <button type="button" id="suppress" onClick={() => setSuppressed(true)}>
+        <button type="button" id="suppress" onClick={suppress}>
           Suppress previews
         </button>{" "}
         <button type="button" id="open-dialog" onClick={() => dialog.current?.showModal()}>

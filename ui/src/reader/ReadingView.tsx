@@ -8,7 +8,7 @@ import { ReaderGuide } from "./ReaderGuide";
 import { AppLink } from "../shell/AppLink";
 import { ViewErrorBoundary } from "../shell/ViewErrorBoundary";
 import { SelectionRow } from "./SelectionRow";
-import { StudyPanelPending } from "./StudyPanelPending";
+import { StudyPanel } from "../greek/panel/StudyPanel";
 import { StudyTools } from "./StudyTools";
 import type { ReaderWorkspaceState } from "./useReaderWorkspace";
 import { ChapterAudioSection } from "./audio/ChapterAudioSection";
@@ -87,7 +87,7 @@ export function ReadingView({ reader }: { reader: ReaderWorkspaceState }): React
       )}
       {loaded.address.panel && (
         <ViewErrorBoundary>
-          <StudyPanelPending mode={loaded.address.panel} onClose={reader.closePanel} />
+          <StudyPanel ranges={plan.ranges} mode={loaded.address.panel} editionId={edition.editionId} onClose={reader.closePanel} />
         </ViewErrorBoundary>
       )}
       {loaded.loading && <LoadingPlaceholder editionId={edition.editionId} />}

@@ -2,6 +2,7 @@
 // the position. A step of a superseded load does nothing.
 
 import { useEffect, type RefObject } from "react";
+import { focusOpenStudyPanel } from "../greek/panel/studyPanelFocus";
 import { SESSION_KEYS, readPreference, removePreference } from "../shell/storage";
 
 export const FOCUS_DELAY_MS = 80;
@@ -41,8 +42,10 @@ export function useSettleStep(settle: SettleStep | null, { isCurrent, focusPendi
   }, [settle, isCurrent, focusPending, regionRef, savePosition]);
 }
 
-// Focus after a load: the element named by the study return (opening its disclosure), else the region.
+// Focus after a load: an open study dialog's title (unless focus is inside it), else the element
+// named by the study return (opening its disclosure), else the region.
 function focusAfterLoad(region: HTMLElement | null): void {
+  if (focusOpenStudyPanel()) return;
   const returnId = readPreference(SESSION_KEYS.studyReturn, "session");
   if (returnId !== null) {
     removePreference(SESSION_KEYS.studyReturn, "session");

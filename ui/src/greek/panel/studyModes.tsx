@@ -1,0 +1,58 @@
+// What each study mode draws inside the panel. A mode without an entry is not part of this build;
+// later modes add theirs here and receive the navigate-within-studies action.
+import type { ComponentType, ReactNode } from "react";
+import type { ReferenceRange } from "../../scripture/references";
+import type { PanelMode } from "../../reader/readerAddress";
+import { ExploreGreek } from "../explore/ExploreGreek";
+import { greekAnalysis, type GreekAnalysis } from "../greekAnalysis";
+import type { AnalysisSegment } from "../greekToken";
+import { touchesOldTestament, type CompareState, type SourceChapter } from "./studyPanelRules";
+
+export interface StudyLoadRequest {
+  readonly ranges: readonly ReferenceRange[];
+  readonly source: SourceChapter | null;
+}
+
+export interface StudyContentProps {
+  readonly ranges: readonly ReferenceRange[];
+  readonly editionId: string;
+  readonly source: SourceChapter | null;
+  readonly wide: boolean;
+  /** The result of the mode's `load`; undefined for modes that load their own content. */
+  readonly data: unknown;
+  readonly navigateWithinStudies: (address: string) => void;
+  /** Modes that load their own content report a load that ended without error here. */
+  readonly reportLoaded: (compare?: CompareState | null) => void;
+}
+
+export interface StudyModeContent {
+  /** The panel's shared loading, after the verse limit; absent for modes that load their own content. */
+  readonly load?: (request: StudyLoadRequest) => Promise<unknown>;
+  readonly Content: ComponentType<StudyContentProps>;
+}
+
+export const GREEK_CONTEXT_UNAVAILABLE = "Greek reading context is unavailable for this source chapter.";
+
+/** Explore Greek over an analysis: the run's own unless a test gives one. */
+export function exploreGreekMode(analysis: () => GreekAnalysis = greekAnalysis): StudyModeContent {
+  return {
+    load: async ({ ranges, source }) => {
+      if (source === null) return analysis().passageAnalysis(ranges);
+      if (!source.greekSegments) throw new Error(GREEK_CONTEXT_UNAVAILABLE);
+      return source.greekSegments();
+    },
+    Content: ({ data, ranges, source, wide }: StudyContentProps): ReactNode => (
+      <ExploreGreek
+        segments={data as readonly AnalysisSegment[]}
+        septuagint={touchesOldTestament(ranges, source)}
+        fromSourceChapter={source !== null}
+        wide={wide}
+        analysis={analysis()}
+      />
+    ),
+  };
+}
+
+export const STUDY_MODE_CONTENT: Readonly<Partial<Record<PanelMode, StudyModeContent>>> = {
+  greek: exploreGreekMode(),
+};
