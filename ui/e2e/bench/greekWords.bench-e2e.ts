@@ -15,7 +15,7 @@ const median = (values: readonly number[]): number => {
 
 test("Matthew 26: word buttons against plain paragraphs", async () => {
   const rounds = Number(process.env.ORLENTA_BENCH_ROUNDS ?? "21");
-  const server = await serveFixture(greekFixtureTree(["MAT/26"]), await buildGreekTestPage());
+  const server = await serveFixture(greekFixtureTree(["MAT/26"]), await buildGreekTestPage("production"));
   const { page, problems } = await openPage(await launchBrowser());
   await page.goto(server.url("/?mode=bench&chapter=MAT/26"));
   await page.waitForFunction(() => typeof window.greekBench === "function");
