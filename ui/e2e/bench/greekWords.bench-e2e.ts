@@ -15,8 +15,11 @@ const median = (values: readonly number[]): number => {
 
 test("Matthew 26: word buttons against plain paragraphs", async () => {
   const rounds = Number(process.env.ORLENTA_BENCH_ROUNDS ?? "21");
-  const server = await serveFixture(greekFixtureTree(["MAT/26"]), await buildGreekTestPage());
+  // Chromium's CPU slowdown (1 = none) magnifies the page's own work against the frame rate.
+  const slowdown = Number(process.env.ORLENTA_BENCH_CPU_SLOWDOWN ?? "1");
+  const server = await serveFixture(greekFixtureTree(["MAT/26"]), await buildGreekTestPage("production"));
   const { page, problems } = await openPage(await launchBrowser());
+  if (slowdown !== 1) await (await page.context().newCDPSession(page)).send("Emulation.setCPUThrottlingRate", { rate: slowdown });
   await page.goto(server.url("/?mode=bench&chapter=MAT/26"));
   await page.waitForFunction(() => typeof window.greekBench === "function");
   // One unmeasured round warms the code paths of both draws.
@@ -25,7 +28,7 @@ test("Matthew 26: word buttons against plain paragraphs", async () => {
   const words = median(result.words);
   const plain = median(result.plain);
   console.log(
-    `Matthew 26 (${result.segments} segments, ${result.tokens} words), ${rounds} draws each: ` +
+    `Matthew 26 (${result.segments} segments, ${result.tokens} words), ${rounds} draws each, CPU slowdown ${slowdown}×: ` +
       `word buttons ${words.toFixed(1)} ms, plain paragraphs ${plain.toFixed(1)} ms, ratio ${(words / plain).toFixed(2)}`,
   );
   expect(problems.list).toEqual([]);

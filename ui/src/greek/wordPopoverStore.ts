@@ -16,6 +16,8 @@ export class WordPopoverStore {
   // Listeners by word, so opening one word wakes only the words whose state changed.
   private readonly listeners = new Map<string, Set<Listener>>();
   private readonly subscribers = new Map<string, Subscribe>();
+  // Listeners of any change, for hosts that watch many words at once (a verse).
+  private readonly anyListeners = new Set<Listener>();
   /** Set while focus is handed back to a word without opening its popover. */
   quietFocus = false;
 
@@ -38,6 +40,19 @@ export class WordPopoverStore {
       this.subscribers.set(id, subscribe);
     }
     return subscribe;
+  }
+
+  /** Subscribes to every change of the open word. */
+  readonly subscribeAny: Subscribe = (listener) => {
+    this.anyListeners.add(listener);
+    return () => {
+      this.anyListeners.delete(listener);
+    };
+  };
+
+  /** The word whose popover is open, if any. */
+  get openWordId(): string | null {
+    return this.openId;
   }
 
   isOpen(id: string): boolean {
@@ -107,6 +122,7 @@ export class WordPopoverStore {
   }
 
   private notify(...ids: Array<string | null>): void {
+    for (const listener of [...this.anyListeners]) listener();
     for (const id of ids) {
       if (id === null) continue;
       for (const listener of [...(this.listeners.get(id) ?? [])]) listener();
