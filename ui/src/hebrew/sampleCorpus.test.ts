@@ -1,23 +1,13 @@
 // The original-language release of the sample tree through the real loader (skipped without it).
-import { existsSync, readFileSync } from "node:fs";
-import { join, resolve } from "node:path";
 import { describe, expect, it } from "vitest";
-import type { ContentFetch } from "../content/loadDocument";
 import { releaseProfile } from "../content/releaseProfile";
 import { CORPUS_RELEASE_ID } from "./corpusRelease";
 import { validEnglishReferences } from "./englishReferences";
+import { sampleHas, sampleStore } from "./fixtures/sampleTree";
 import { createHebrewCorpus } from "./hebrewCorpus";
 
-const tree = resolve(import.meta.dirname, "../../../../shared/sample-content");
-const release = join(tree, "corpus", CORPUS_RELEASE_ID);
-
-const fromTree: ContentFetch = async (path) => {
-  const file = join(tree, path);
-  return existsSync(file) ? new Response(readFileSync(file)) : new Response("not found", { status: 404 });
-};
-
-describe.skipIf(!existsSync(release))("sample original-language release", () => {
-  const corpus = createHebrewCorpus({ fetch: fromTree, profile: releaseProfile });
+describe.skipIf(!sampleHas(`corpus/${CORPUS_RELEASE_ID}`))("sample original-language release", () => {
+  const corpus = createHebrewCorpus({ fetch: sampleStore().fetch, profile: releaseProfile });
   const summary = (passage: Awaited<ReturnType<typeof corpus.passageForRanges>>) =>
     passage.verses.map((verse) => `${verse.reference}<${verse.anchors.join(",")}>${verse.partial ? " partial" : ""}`);
 

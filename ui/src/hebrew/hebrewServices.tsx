@@ -1,0 +1,32 @@
+// The loaders the Hebrew views read, and the slots other subsystems fill: the run's shared
+// instances, replaceable for a test page or a test.
+import { createContext, useContext, type ReactNode } from "react";
+import { createHebrewCorpus, type HebrewCorpus } from "./hebrewCorpus";
+import { hebrewLexicon, type HebrewLexicon } from "./hebrewLexicon";
+
+/** Encyclopedia heading matches for a dictionary entry's terms (exact mode); the reference works fill it. */
+export type EncyclopediaMatchesSlot = (terms: readonly string[]) => ReactNode;
+
+export interface HebrewServices {
+  readonly corpus: HebrewCorpus;
+  readonly lexicon: HebrewLexicon;
+  readonly encyclopediaMatches?: EncyclopediaMatchesSlot;
+}
+
+let sharedCorpus: HebrewCorpus | undefined;
+
+/** The run's corpus loader over the packaged content. */
+export function hebrewCorpus(): HebrewCorpus {
+  sharedCorpus ??= createHebrewCorpus();
+  return sharedCorpus;
+}
+
+const ServicesContext = createContext<HebrewServices | null>(null);
+
+export function HebrewServicesProvider({ value, children }: { value: HebrewServices; children?: ReactNode }): ReactNode {
+  return <ServicesContext.Provider value={value}>{children}</ServicesContext.Provider>;
+}
+
+export function useHebrewServices(): HebrewServices {
+  return useContext(ServicesContext) ?? { corpus: hebrewCorpus(), lexicon: hebrewLexicon() };
+}
