@@ -7,6 +7,7 @@ import { memoryStore } from "../content/testStore";
 import { DictionaryReferences, DICTIONARY_REFERENCE_TEXTS } from "./DictionaryReferences";
 import { DICTIONARY_TEXTS } from "./DictionaryEntryView";
 import { sampleHas, sampleStore } from "./fixtures/sampleTree";
+import { createGlossLoader } from "./contextualGlosses";
 import { createHebrewCorpus } from "./hebrewCorpus";
 import { createHebrewLexicon, LEXICON_MESSAGES, LEXICON_RELEASE_ID, type HebrewLexicon } from "./hebrewLexicon";
 import { HebrewServicesProvider, type EncyclopediaMatchesSlot } from "./hebrewServices";
@@ -17,7 +18,7 @@ afterEach(cleanup);
 const GAAL = "\u05D2\u05BC\u05B8\u05D0\u05B7\u05DC";
 
 function show(lexicon: HebrewLexicon, keys: string[], encyclopediaMatches?: EncyclopediaMatchesSlot) {
-  const services = { corpus: createHebrewCorpus({ fetch: memoryStore({}).fetch }), lexicon, ...(encyclopediaMatches ? { encyclopediaMatches } : {}) };
+  const services = { corpus: createHebrewCorpus({ fetch: memoryStore({}).fetch }), glosses: createGlossLoader({ fetch: memoryStore({}).fetch }), lexicon, ...(encyclopediaMatches ? { encyclopediaMatches } : {}) };
   return render(
     <HebrewServicesProvider value={services}>
       <DictionaryReferences keys={keys} />

@@ -1,6 +1,7 @@
 // The loaders the Hebrew views read, and the slots other subsystems fill: the run's shared
 // instances, replaceable for a test page or a test.
 import { createContext, useContext, type ReactNode } from "react";
+import { glossLoader, type GlossLoader } from "./contextualGlosses";
 import { createHebrewCorpus, type HebrewCorpus } from "./hebrewCorpus";
 import { hebrewLexicon, type HebrewLexicon } from "./hebrewLexicon";
 
@@ -10,6 +11,7 @@ export type EncyclopediaMatchesSlot = (terms: readonly string[]) => ReactNode;
 export interface HebrewServices {
   readonly corpus: HebrewCorpus;
   readonly lexicon: HebrewLexicon;
+  readonly glosses: GlossLoader;
   readonly encyclopediaMatches?: EncyclopediaMatchesSlot;
 }
 
@@ -28,5 +30,5 @@ export function HebrewServicesProvider({ value, children }: { value: HebrewServi
 }
 
 export function useHebrewServices(): HebrewServices {
-  return useContext(ServicesContext) ?? { corpus: hebrewCorpus(), lexicon: hebrewLexicon() };
+  return useContext(ServicesContext) ?? { corpus: hebrewCorpus(), lexicon: hebrewLexicon(), glosses: glossLoader() };
 }
