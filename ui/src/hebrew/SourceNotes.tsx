@@ -11,7 +11,7 @@ const readingLabel = (type: string) => (type === "x-qere" ? "Read (qere)" : type
 export function SourceNotes({ notes, chapter, verse }: { notes: readonly SourceNote[]; chapter: number; verse: number }): ReactNode {
   if (notes.length === 0) return null;
   return (
-    <details className="source-notes">
+    <details className="source-notes" dir="ltr" lang="en">
       <summary>{`Source notes · ${chapter}:${verse}`}</summary>
       {notes.map((note, index) => (
         <div key={index} className="source-note">

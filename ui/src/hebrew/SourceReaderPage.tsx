@@ -81,9 +81,13 @@ export function SourceReaderPage(): ReactNode {
   }, [services.corpus]);
   useEffect(() => {
     if (chapter === undefined) return;
-    const target = location.verse !== undefined ? document.getElementById(`source-verse-${location.verse}`) : reading.current;
+    if (location.verse === undefined) {
+      reading.current?.focus({ preventScroll: true });
+      return;
+    }
+    const target = document.getElementById(`source-verse-${location.verse}`);
     target?.scrollIntoView?.({ block: "center" });
-    (location.verse !== undefined ? target?.querySelector<HTMLElement>("a") : reading.current)?.focus({ preventScroll: true });
+    target?.querySelector<HTMLElement>("a")?.focus({ preventScroll: true });
   }, [chapter, location.verse]);
 
   const here = `${window.location.pathname}${window.location.search}`;
