@@ -18,7 +18,7 @@ import { GlossAttribution, GlossError } from "./GlossViews";
 import { hebrewExplorerAddress, sourceReaderAddress } from "./hebrewAddresses";
 import { useHebrewServices } from "./hebrewServices";
 import { SourceChapterText } from "./SourceChapterText";
-import { neighbourSourceChapter, readPassageInput, holdsSourceReference, sourceBookName, SOURCE_NAVIGATION_MESSAGES } from "./sourceNavigation";
+import { holdsSourceReference, neighbourSourceChapter, readPassageInput, sourceBookName, SOURCE_NAVIGATION_MESSAGES, withScope } from "./sourceNavigation";
 import { moveAddress, parseSourceReaderLocation, withParameters, type SourceReaderLocation } from "./sourceReaderLocation";
 import { SourceSearchResults } from "./SourceSearchResults";
 import { useContextualGlosses } from "./useContextualGlosses";
@@ -98,11 +98,11 @@ export function SourceReaderPage(): ReactNode {
     setInputMessage("");
     if (ready === null || input.trim() === "") return;
     const parsed = readPassageInput(input, ready.manifest);
-    if (parsed.kind === "error") return setInputMessage(parsed.message);
+    if (parsed.kind === "error") return setInputMessage(withScope(parsed.message, ready.manifest));
     if (parsed.kind === "reference") {
       services.corpus.book(location.edition, parsed.book).then(
-        (book) => (holdsSourceReference(book, parsed.chapter, parsed.verse) ? move(parsed.book, parsed.chapter, parsed.verse) : setInputMessage(SOURCE_NAVIGATION_MESSAGES.notAvailable)),
-        (error: unknown) => setInputMessage(error instanceof Error ? error.message : String(error)),
+        (book) => (holdsSourceReference(book, parsed.chapter, parsed.verse) ? move(parsed.book, parsed.chapter, parsed.verse) : setInputMessage(withScope(SOURCE_NAVIGATION_MESSAGES.notAvailable, ready.manifest))),
+        (error: unknown) => setInputMessage(withScope(error instanceof Error ? error.message : String(error), ready.manifest)),
       );
       return;
     }

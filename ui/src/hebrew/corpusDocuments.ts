@@ -18,8 +18,8 @@ export interface EditionManifest {
   readonly direction: "rtl" | "ltr";
   readonly books: readonly ManifestBook[];
   readonly verseCount: number;
-  /** Present on a partial tree: a sentence describing what part is installed. */
-  readonly sampleScope?: string;
+  /** Present on a partial tree: the books installed and a description of the part. */
+  readonly sampleScope?: { readonly books?: readonly string[]; readonly note?: string };
 }
 
 export interface VersePart {

@@ -1,5 +1,6 @@
 // The original-language release this interface was built with: identifiers pinned here, the
 // completeness counts of the packaged tree from the release profile.
+import { NOT_INSTALLED_EDITION } from "../scripture/editionMessages";
 import { hasRelease, releaseCount, releaseProfile, type ReleaseProfile } from "../content/releaseProfile";
 
 export const CORPUS_ROOT = "corpus";
@@ -32,6 +33,8 @@ export const CORPUS_MESSAGES = {
   chapterUnavailable: "This Hebrew source chapter is unavailable.",
   unknownKey: "Unknown Hebrew lemma key.",
   studiesNotInstalled: "Authored Hebrew word studies are not installed in this build.",
+  partialTree: "Only part of this edition is installed in this build.",
+  notInstalled: NOT_INSTALLED_EDITION,
 } as const;
 
 export interface EditionCounts {

@@ -96,6 +96,13 @@ describe("Hebrew corpus loader", () => {
     await expect(createHebrewCorpus({ fetch, profile: profile() }).book("WLC", "RUT")).rejects.toThrow(CORPUS_MESSAGES.incompleteBook);
   });
 
+  it("asks nothing of a release this build does not hold", async () => {
+    const { fetch, requests } = store();
+    const corpus = createHebrewCorpus({ fetch, profile: { ...profile(), releases: [] } });
+    await expect(corpus.manifest("WLC")).rejects.toThrow(CORPUS_MESSAGES.notInstalled);
+    expect(requests).toEqual([]);
+  });
+
   it("refuses a book outside the manifest without asking for it", async () => {
     const { fetch, requests } = store();
     await expect(createHebrewCorpus({ fetch, profile: profile() }).book("WLC", "JHN")).rejects.toThrow(CORPUS_MESSAGES.bookNotIncluded);

@@ -69,7 +69,8 @@ export function createHebrewCorpus(options: HebrewCorpusOptions = {}): HebrewCor
 
   const manifest = (editionId: SourceEditionId) => {
     const counts = inventory.editionCounts(editionId);
-    if (counts === null) return Promise.reject(new ContentError(CORPUS_MESSAGES.inventory));
+    // Without the release in this build nothing is requested.
+    if (!inventory.installed || counts === null) return Promise.reject(new ContentError(CORPUS_MESSAGES.notInstalled));
     return files.load(`${editionId}/manifest.json`, (document) => checkManifest(document, editionId, counts));
   };
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { EditionManifest } from "./corpusDocuments";
-import { neighbourSourceChapter, plainBookName, readPassageInput, sourceBookName } from "./sourceNavigation";
+import { neighbourSourceChapter, plainBookName, readPassageInput, sourceBookName, withScope } from "./sourceNavigation";
 import { moveAddress, parseSourceReaderLocation, withParameters } from "./sourceReaderLocation";
 
 const manifest = {
@@ -42,6 +42,19 @@ describe("source navigation", () => {
       "QQQ",
       "Esther",
     ]);
+  });
+});
+
+describe("partial trees", () => {
+  const partial = { ...manifest, sampleScope: { books: ["GEN"], note: "Sample content: only Genesis." } } as EditionManifest;
+  it.each([
+    [partial, "That book is not included in this edition.", "That book is not included in this edition. Only part of this edition is installed in this build. Sample content: only Genesis."],
+    [partial, "This book is not included in the selected edition.", "This book is not included in the selected edition. Only part of this edition is installed in this build. Sample content: only Genesis."],
+    [partial, "That source reference is not available in this edition.", "That source reference is not available in this edition. Only part of this edition is installed in this build. Sample content: only Genesis."],
+    [partial, "Incomplete source book.", "Incomplete source book."],
+    [manifest, "That book is not included in this edition.", "That book is not included in this edition."],
+  ])("%#: %s", (edition, message, shown) => {
+    expect(withScope(message, edition)).toBe(shown);
   });
 });
 

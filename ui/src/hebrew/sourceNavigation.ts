@@ -1,6 +1,7 @@
 // Chapter steps through an edition's manifest, display names, and the passage-or-search box.
 import { aliasKey, bookByCode } from "../scripture/canon";
 import type { EditionBook, EditionManifest, ManifestBook } from "./corpusDocuments";
+import { CORPUS_MESSAGES } from "./corpusRelease";
 
 export const SOURCE_NAVIGATION_MESSAGES = {
   noBook: "That book is not included in this edition.",
@@ -60,4 +61,13 @@ export function readPassageInput(input: string, manifest: EditionManifest): Pass
 export function holdsSourceReference(book: EditionBook, chapter: number, verse?: number): boolean {
   const found = book.chapters.find((entry) => entry.chapter === chapter);
   return found !== undefined && (verse === undefined || found.verses.some((entry) => entry.verse === verse));
+}
+
+const SCOPED_MESSAGES: readonly string[] = [CORPUS_MESSAGES.bookNotIncluded, SOURCE_NAVIGATION_MESSAGES.noBook, SOURCE_NAVIGATION_MESSAGES.notAvailable, CORPUS_MESSAGES.chapterUnavailable];
+
+/** On a partial tree, a refused book or chapter also says that only part is installed, and which. */
+export function withScope(message: string, manifest: EditionManifest | undefined): string {
+  const scope = manifest?.sampleScope;
+  if (scope === undefined || !SCOPED_MESSAGES.includes(message)) return message;
+  return [message, CORPUS_MESSAGES.partialTree, scope.note ?? ""].filter((part) => part !== "").join(" ");
 }

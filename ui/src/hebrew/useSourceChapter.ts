@@ -5,7 +5,7 @@ import { useEffect, useState } from "react";
 import type { AnalysisChapter, CorpusNotice, EditionBook, EditionManifest, LemmaIndex, MorphologyTable } from "./corpusDocuments";
 import { useHebrewServices } from "./hebrewServices";
 import type { SourceReaderLocation } from "./sourceReaderLocation";
-import { holdsSourceReference, SOURCE_NAVIGATION_MESSAGES } from "./sourceNavigation";
+import { holdsSourceReference, SOURCE_NAVIGATION_MESSAGES, withScope } from "./sourceNavigation";
 
 export interface SourceText {
   readonly manifest: EditionManifest;
@@ -39,11 +39,17 @@ export function useSourceChapter(location: SourceReaderLocation): { text: Loadin
         if (!current) return;
         const state: Loading<SourceText> = holdsSourceReference(loadedBook, chapter, verse)
           ? { status: "ready", value: { manifest, book: loadedBook, notice } }
-          : { status: "failed", message: SOURCE_NAVIGATION_MESSAGES.notAvailable };
+          : { status: "failed", message: withScope(SOURCE_NAVIGATION_MESSAGES.notAvailable, manifest) };
         setText({ key, state });
       },
       (error: unknown) => {
-        if (current) setText({ key, state: { status: "failed", message: messageOf(error) } });
+        // A refused book on a partial tree names the part installed (the manifest is cached by then).
+        corpus.manifest(edition).then(
+          (manifest) => withScope(messageOf(error), manifest),
+          () => messageOf(error),
+        ).then((message) => {
+          if (current) setText({ key, state: { status: "failed", message } });
+        });
       },
     );
     if (wlc) {
