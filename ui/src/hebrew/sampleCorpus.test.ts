@@ -5,6 +5,7 @@ import { CORPUS_RELEASE_ID } from "./corpusRelease";
 import { validEnglishReferences } from "./englishReferences";
 import { sampleHas, sampleStore } from "./fixtures/sampleTree";
 import { createHebrewCorpus } from "./hebrewCorpus";
+import { hebrewChapterList, hebrewStudyPassage } from "./hebrewStudyInput";
 
 describe.skipIf(!sampleHas(`corpus/${CORPUS_RELEASE_ID}`))("sample original-language release", () => {
   const corpus = createHebrewCorpus({ fetch: sampleStore().fetch, profile: releaseProfile });
@@ -52,5 +53,23 @@ describe.skipIf(!sampleHas(`corpus/${CORPUS_RELEASE_ID}`))("sample original-lang
   ] as const)("searches %s for %s", async (edition, query, first) => {
     const hits = await corpus.search(edition, query);
     expect(`${hits[0]!.book}.${hits[0]!.chapter}.${hits[0]!.verse}`).toBe(first);
+  });
+});
+
+describe.skipIf(!sampleHas(`corpus/${CORPUS_RELEASE_ID}`))("the Hebrew mode's chapter list on the sample", () => {
+  const corpus = createHebrewCorpus({ fetch: sampleStore().fetch, profile: releaseProfile });
+
+  it.each([
+    ["MAL", 3],
+    ["JOL", 4],
+    ["PSA", 150],
+    ["JHN", 0],
+  ])("%s has %i WLC chapters", async (book, count) => {
+    expect(await hebrewChapterList(corpus, book)).toHaveLength(count);
+  });
+
+  it("assembles a chosen source chapter", async () => {
+    const passage = await hebrewStudyPassage(corpus, { kind: "chapter", book: "MAL", chapter: 3 });
+    expect(passage.verses.at(-1)!.reference).toBe("MAL.3.24");
   });
 });
