@@ -8,6 +8,8 @@ import { validEnglishReferences } from "./englishReferences";
 import { InlineGloss, UnmatchedGlossNotice } from "./GlossViews";
 import { hebrewLanguageTag } from "./HebrewText";
 import { SourceNotes } from "./SourceNotes";
+// Word buttons look as they do in the Greek text.
+import "../greek/greek.css";
 
 export interface SourceChapterTextProps {
   readonly manifest: EditionManifest;
@@ -55,7 +57,7 @@ export function SourceChapterText(props: SourceChapterTextProps): ReactNode {
                   <button
                     type="button"
                     id={`hebrew-token-${token.id}`}
-                    className={props.analysisDisplay ? "hebrew-word hebrew-word-analysed" : "hebrew-word"}
+                    className={props.analysisDisplay ? "word-button hebrew-word hebrew-word-analysed" : "word-button hebrew-word"}
                     lang={hebrewLanguageTag(token.language)}
                     aria-pressed={props.selectedWord === token.id}
                     onClick={() => props.onWord(token.id)}

@@ -59,6 +59,7 @@ export function SourceReaderPage(): ReactNode {
   const [copyStatus, setCopyStatus] = useState("");
   const [otherBooks, setOtherBooks] = useState<Record<string, readonly string[]>>({});
   const reading = useRef<HTMLDivElement>(null);
+  const compareButton = useRef<HTMLButtonElement>(null);
   const wlc = location.edition === "WLC";
 
   const ready = text.status === "ready" ? text.value : null;
@@ -187,7 +188,8 @@ export function SourceReaderPage(): ReactNode {
             <button
               type="button"
               aria-pressed={location.parallel}
-              onClick={() => replace(location.parallel ? { parallel: null, panel: null } : { parallel: "1", panel: null, word: null })}
+              ref={compareButton}
+              onClick={() => replace(location.parallel ? { parallel: null, panel: null } : location.panel === "hebrew" ? { panel: "compare", parallel: null, word: null } : { parallel: "1", panel: null, word: null })}
             >
               <span aria-hidden="true">Aa</span> Compare
             </button>
@@ -298,7 +300,10 @@ export function SourceReaderPage(): ReactNode {
               {...(location.verse !== undefined ? { verse: location.verse } : {})}
               englishReferences={wlc ? englishReferences : []}
               label={`${bookName} ${location.chapter}${location.verse !== undefined ? `:${location.verse}` : ""}`}
-              onClose={() => replace({ parallel: null, panel: null })}
+              onClose={() => {
+                replace({ parallel: null, panel: null });
+                compareButton.current?.focus();
+              }}
             />
           )}
         </div>
