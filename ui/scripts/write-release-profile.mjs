@@ -7,6 +7,7 @@ import { existsSync, readdirSync, readFileSync, statSync, writeFileSync, mkdirSy
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { abbottSmithCounts, greekAnalysisProfile, greekConformanceProblems } from "./greek-release-profile.mjs";
+import { hebrewConformanceProblems, hebrewCounts } from "./hebrew-release-profile.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(here, "../..");
@@ -50,7 +51,8 @@ const LIBRARY_INDEX_COUNTS = {
 };
 
 // Counts taken from small records of the tree; the full release must give the quoted numbers.
-// (The Greek analysis coverage and the Abbott-Smith count come from greek-release-profile.mjs.)
+// (The Greek analysis coverage and the Abbott-Smith count come from greek-release-profile.mjs,
+// the source editions' books and verses and the Hebrew studies count from hebrew-release-profile.mjs.)
 const RECORD_COUNTS = [LIBRARY_INDEX_COUNTS];
 
 // The full release: figures of the packaged table that the conformance check compares.
@@ -180,7 +182,7 @@ function buildProfile(tree) {
     if (existsSync(file)) counts[source.key] = source.read(JSON.parse(readFileSync(file, "utf8")));
   }
 
-  Object.assign(counts, abbottSmithCounts(tree));
+  Object.assign(counts, abbottSmithCounts(tree), hebrewCounts(tree));
   const greekAnalysis = greekAnalysisProfile(tree, scriptureChapters) ?? {};
 
   const full = Object.values(NT_RELEASES).every((id) => id in scripture) && Object.values(OT_RELEASES).every((id) => id in scripture);
@@ -213,6 +215,7 @@ export function conformanceProblems(profile, tree) {
     }
   }
   greekConformanceProblems(profile, tree, expect);
+  hebrewConformanceProblems(profile, tree, expect);
   for (const file of PINNED_DIGEST_FILES) expect(`digest of /${file}`, `/${file}` in profile.digests, true);
   const dataFiles = subdirectories(tree).reduce((sum, dir) => sum + countFiles(join(tree, dir)), 0);
   expect("data files", dataFiles, FULL_RELEASE.dataFiles);

@@ -5,6 +5,7 @@ import { useAppContext } from "../shell/appContext";
 import { PageFrame } from "../shell/PageFrame";
 import { ViewErrorBoundary } from "../shell/ViewErrorBoundary";
 import { DOWNLOADS_LINK, policyLinks } from "../shell/websiteLinks";
+import { SourceReaderPage } from "../hebrew/SourceReaderPage";
 import { SOURCE_EDITIONS } from "../scripture/catalog";
 import { ReaderAlert } from "./ReaderAlert";
 import { ReaderToolbar } from "./ReaderToolbar";
@@ -44,6 +45,15 @@ export function ReaderWorkspace(): ReactNode {
   const reader = useReaderWorkspace();
   useFocusFlagOnLinks();
   const { offline } = useAppContext();
+  const view = reader.loaded.view;
+  // The Hebrew and Latin editions have a reading page of their own, masthead included.
+  if (view.kind === "source-reader" && view.edition !== "LXX2012") {
+    return (
+      <ViewErrorBoundary>
+        <SourceReaderPage />
+      </ViewErrorBoundary>
+    );
+  }
   const { loaded, focusMode } = reader;
   const editionId = loaded.edition?.editionId ?? "BSB";
   const first = loaded.plan?.ranges[0]?.start.split(".");

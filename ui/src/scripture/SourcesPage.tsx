@@ -4,6 +4,8 @@
 import type { ReactNode } from "react";
 import { version } from "../../package.json";
 import { releaseProfile, hasRelease, type ReleaseProfile } from "../content/releaseProfile";
+import { glossesInstalled } from "../hebrew/contextualGlosses";
+import { GlossAttribution } from "../hebrew/GlossViews";
 import { AppLink } from "../shell/AppLink";
 import { useAppContext } from "../shell/appContext";
 import { PublisherPanel } from "../shell/Imprint";
@@ -74,39 +76,6 @@ function OldTestamentSection({ release, profile }: { release: OldTestamentReleas
   );
 }
 
-function GlossAttribution({ profile }: { profile: ReleaseProfile }): ReactNode {
-  const release = "sil-hebrew-glosses-2026-10-28-v1";
-  const installed = hasRelease("analysis", release, profile);
-  return (
-    <details className="gloss-attribution" dir="ltr">
-      <summary>Contextual gloss sources · SILHA</summary>
-      <p>
-        <AppLink href="https://github.com/Clear-Bible/macula-hebrew/tree/main/sources/Clear/SILHA">SILHA</AppLink>{" "}
-        references are from the SIL Hebrew-English Glosses and Annotations for the Westminster Leningrad Codex of the Hebrew
-        Bible, 2020, <AppLink href="https://www.sil.org">SIL International®</AppLink>.
-      </p>
-      <p>
-        MACULA Hebrew Linguistic Datasets, available at{" "}
-        <AppLink href="https://github.com/Clear-Bible/macula-hebrew">https://github.com/Clear-Bible/macula-hebrew</AppLink>
-        . Orlenta groups source glosses beneath verified written words; dots display as spaces. Source order and reading
-        distinctions remain. No English translation-word alignment or endorsement is implied.
-      </p>
-      {installed && (
-        <p>
-          <a href={`/analysis/${release}/SILHA-LICENSE.txt`} target="_blank" rel="noopener">
-            SILHA license
-          </a>
-          {" · "}
-          <a href={`/analysis/${release}/MACULA-LICENSE.md`} target="_blank" rel="noopener">
-            MACULA component notices
-          </a>
-          . SILHA has its own terms; it is not licensed under CC BY.
-        </p>
-      )}
-    </details>
-  );
-}
-
 function FixedSection({ title, children, links }: { title: string; children: ReactNode; links: readonly (PackagedLink | null)[] }): ReactNode {
   return (
     <section className="source-section" aria-label={title}>
@@ -161,7 +130,7 @@ export function SourcesPage({ profile = releaseProfile }: SourcesPageProps): Rea
       </p>
       <FixedSection title="Hebrew contextual glosses · SILHA" links={[]}>
         <p>Contextual English glosses beneath the written Hebrew words, where the whole verse matches the source.</p>
-        <GlossAttribution profile={profile} />
+        <GlossAttribution installed={glossesInstalled(profile)} />
       </FixedSection>
       <FixedSection title="Hebrew dictionaries" links={[
         releaseFileLink(profile, "Dictionary attribution and coverage", "lexical", "hebrew-lexicon-2026-10-14-v1", "NOTICE.txt"),
@@ -198,7 +167,7 @@ export function SourcesPage({ profile = releaseProfile }: SourcesPageProps): Rea
         <h2 id="ot-sources-title">Old Testament English sources</h2>
         <p>
           English comparison reflects translation wording, not independent manuscript witnesses. Septuagint reading and
-          interlinear are available through Explore Greek. Hebrew study is not yet available.
+          interlinear are available through Explore Greek.
         </p>
         {OLD_TESTAMENT_RELEASES.map((release) => (
           <OldTestamentSection key={release.editionId} release={release} profile={profile} />

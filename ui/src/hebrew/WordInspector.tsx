@@ -1,0 +1,117 @@
+// The details of a selected WLC word: analysis, gloss, dictionaries, occurrences and studies.
+import { useEffect, useRef, type ReactNode } from "react";
+import { AppLink } from "../shell/AppLink";
+import { articleMatchesWord } from "./articleMatch";
+import type { HebrewToken, LemmaIndex, MorphologyTable } from "./corpusDocuments";
+import { CORPUS_MESSAGES } from "./corpusRelease";
+import { DictionaryReferences } from "./DictionaryReferences";
+import { GlossDetail } from "./GlossViews";
+import type { GlossRow } from "./contextualGlosses";
+import { hebrewExplorerAddress } from "./hebrewAddresses";
+import { HebrewText, hebrewLanguageTag } from "./HebrewText";
+
+export const INSPECTOR_TEXTS = {
+  label: "Hebrew word details",
+  heading: "Hebrew word",
+  close: "Close word",
+  absent: "This token is not present in the source chapter.",
+  loading: "Loading word analysis…",
+  unavailable: "Unavailable",
+  noDescription: "A description for this source tag is not available.",
+  studies: "Calvenor commentary",
+  closing: "Source analysis is distinct from Scripture and commentary. Occurrences follow written-text lemma keys; no English word alignment is implied.",
+} as const;
+
+export interface WordInspectorProps {
+  readonly token: HebrewToken | undefined;
+  readonly verseTokens: readonly HebrewToken[];
+  /** Null while the analysis loads; a message when it failed. */
+  readonly analysis: { index: LemmaIndex; morphology: MorphologyTable } | null | string;
+  readonly studiesInstalled: boolean;
+  readonly glossRow: GlossRow | undefined;
+  readonly glossLoading: boolean;
+  readonly glossesInstalled: boolean;
+  readonly returnAddress: string;
+  readonly onClose: () => void;
+}
+
+const counted = (value: number) => value.toLocaleString("en-US");
+
+export function WordInspector(props: WordInspectorProps): ReactNode {
+  const { token, analysis } = props;
+  const section = useRef<HTMLElement>(null);
+  useEffect(() => {
+    if (window.matchMedia?.("(max-width: 700px)").matches) section.current?.scrollIntoView({ block: "start" });
+  }, [token?.id]);
+  return (
+    <section ref={section} className="word-inspector" aria-label={INSPECTOR_TEXTS.label}>
+      <h2>{INSPECTOR_TEXTS.heading}</h2>
+      <button type="button" onClick={props.onClose}>
+        {INSPECTOR_TEXTS.close}
+      </button>
+      {typeof analysis === "string" ? (
+        <p role="alert">{`Hebrew analysis unavailable: ${analysis}`}</p>
+      ) : analysis === null ? (
+        <p>{INSPECTOR_TEXTS.loading}</p>
+      ) : token === undefined ? (
+        <p>{INSPECTOR_TEXTS.absent}</p>
+      ) : (
+        <Details {...props} token={token} analysis={analysis} />
+      )}
+    </section>
+  );
+}
+
+function Details(props: WordInspectorProps & { token: HebrewToken; analysis: { index: LemmaIndex; morphology: MorphologyTable } }): ReactNode {
+  const { token, analysis } = props;
+  const language = hebrewLanguageTag(token.language);
+  const description = Object.hasOwn(analysis.morphology.codes, token.morph) ? analysis.morphology.codes[token.morph] : undefined;
+  const keys = [...new Set(token.keys)];
+  const studies = analysis.index.articles.filter((article) => articleMatchesWord(article, props.verseTokens, token.id));
+  return (
+    <>
+      <p className="word-surface">
+        <HebrewText text={token.surface} language={language} />
+      </p>
+      <p>{`${token.language} · OSHB analysis`}</p>
+      <dl className="word-analysis">
+        <dt>Source word parts</dt>
+        <dd>
+          <HebrewText text={token.sourceSurface} language={language} />
+        </dd>
+        <dt>Source lemma field</dt>
+        <dd>{token.lemma || INSPECTOR_TEXTS.unavailable}</dd>
+        <dt>Morphology</dt>
+        <dd>
+          {token.morph || INSPECTOR_TEXTS.unavailable} {description ?? INSPECTOR_TEXTS.noDescription}
+        </dd>
+      </dl>
+      <GlossDetail row={props.glossRow} loading={props.glossLoading} installed={props.glossesInstalled} />
+      <DictionaryReferences keys={keys} />
+      {keys.map((key) => {
+        const count = analysis.index.lemmas.find((row) => row.key === key)?.count;
+        return (
+          <p key={key}>
+            <AppLink href={hebrewExplorerAddress(key, props.returnAddress)}>{`Explore ${key} · ${count === undefined ? "…" : counted(count)} occurrences →`}</AppLink>
+          </p>
+        );
+      })}
+      {props.studiesInstalled ? (
+        studies.length > 0 && (
+          <section aria-label={INSPECTOR_TEXTS.studies}>
+            <h3>{INSPECTOR_TEXTS.studies}</h3>
+            {studies.map((article) => (
+              <p key={article.slug}>
+                <AppLink href={article.url ?? ""}>{`${article.transliteration ?? ""} — ${article.description ?? ""}`}</AppLink>
+                <small> Tavelin · Read here</small>
+              </p>
+            ))}
+          </section>
+        )
+      ) : (
+        <p>{CORPUS_MESSAGES.studiesNotInstalled}</p>
+      )}
+      <p className="dictionary-help">{INSPECTOR_TEXTS.closing}</p>
+    </>
+  );
+}
