@@ -3,6 +3,7 @@
 // online build turns the flag off).
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
+import { installHebrewStudy } from "./hebrew/installHebrewStudy";
 import { AppContextProvider, createAppContext } from "./shell/appContext";
 import { installOutsideLinkHandler } from "./shell/outsideLinkHandler";
 import { normaliseStartAddress } from "./shell/startAddress";
@@ -12,6 +13,7 @@ import "./shell/theme.css";
 
 normaliseStartAddress();
 installOutsideLinkHandler();
+installHebrewStudy();
 
 const root = document.getElementById("root");
 if (!root) throw new Error("The start document has no root element.");
