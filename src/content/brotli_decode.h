@@ -9,7 +9,8 @@
 
 namespace orlenta::content {
 
-// Allocates exactly `raw_length` bytes; fails unless the stream decodes to exactly that many.
+// Fails unless the stream decodes to exactly `raw_length` bytes. The output grows as the stream
+// yields bytes, so a short stream claiming a large length allocates little.
 Result<std::string> brotli_decode(std::span<const std::byte> blob, std::size_t raw_length);
 
 }  // namespace orlenta::content

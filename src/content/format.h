@@ -2,7 +2,7 @@
 //
 //   header   magic "ORLPACK\0", format u32, flags u32, entry count u32, bucket count u32,
 //            hash seed u64, then offset and length (u64) of the five sections below, then the
-//            file size u64
+//            file size u64, then the largest raw length of any entry u32 and 4 zero bytes
 //   pilots   one u32 per bucket of the perfect hash
 //   slots    one u32 per entry: where the entry's record begins in `records`
 //   records  per entry, in slot order: blob offset u64 (into blobs), stored length u32, raw
@@ -25,7 +25,7 @@ namespace orlenta::content::format {
 static_assert(std::endian::native == std::endian::little, "the table format is little-endian");
 
 inline constexpr char kMagic[8] = {'O', 'R', 'L', 'P', 'A', 'C', 'K', '\0'};
-inline constexpr std::uint32_t kFormat = 1;
+inline constexpr std::uint32_t kFormat = 2;
 inline constexpr std::size_t kAlignment = 8;
 
 // Header field offsets.
@@ -46,7 +46,12 @@ enum Section : std::size_t {
 };
 
 inline constexpr std::size_t kFileSizeAt = kSectionsAt + kSectionCount * 16;
-inline constexpr std::size_t kHeaderSize = kFileSizeAt + 8;
+inline constexpr std::size_t kMaxRawLengthAt = kFileSizeAt + 8;  // u32, then 4 zero bytes
+inline constexpr std::size_t kHeaderSize = kMaxRawLengthAt + 8;
+
+// No entry may decode to more than this; the reader refuses a table that declares more, so a
+// forged length cannot make serving allocate gigabytes. The largest data file today is ~7 MB.
+inline constexpr std::uint32_t kRawLengthLimit = 256u << 20;
 
 // Record field offsets.
 inline constexpr std::size_t kRecordBlobOffsetAt = 0;     // u64

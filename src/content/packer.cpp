@@ -11,6 +11,7 @@
 #include "content/build_manifest.h"
 #include "content/file_io.h"
 #include "content/file_kind.h"
+#include "content/format.h"
 #include "content/parallel.h"
 #include "content/sha256.h"
 #include "content/source_tree.h"
@@ -33,8 +34,9 @@ Status scan(const std::vector<SourceFile>& sources, unsigned threads, std::vecto
   return parallel_for(sources.size(), threads, [&](std::size_t i) -> Status {
     Result<std::string> bytes = read_file(sources[i].file);
     if (!bytes.ok()) return bytes.status();
-    if (bytes->size() > UINT32_MAX) {
-      return Status::invalid_argument(sources[i].file.string() + ": larger than 4 GiB");
+    if (bytes->size() > format::kRawLengthLimit) {
+      return Status::invalid_argument(sources[i].file.string() + ": larger than " +
+                                      std::to_string(format::kRawLengthLimit >> 20) + " MiB");
     }
     out[i] = {sha256(bytes_of(*bytes)), bytes->size()};
     return Status::ok();

@@ -10,7 +10,9 @@ namespace {
 
 constexpr char kStartDocument[] = "/index.html";
 
-std::optional<EntryRef> find_with_fallbacks(const Table& table, const std::string& key) {
+std::optional<EntryRef> find_with_fallbacks(const Table& table, std::string key) {
+  // "/guide/" names the folder "/guide": its index.html, not "/guide//index.html".
+  if (key.size() > 1 && key.ends_with('/')) key.pop_back();
   if (auto found = table.find(key)) return found;
   if (auto found = table.find(key + ".html")) return found;
   if (auto found = table.find(key + kStartDocument)) return found;

@@ -19,7 +19,7 @@ struct Response {
   std::string body;
 };
 
-// Steps: drop query and fragment ("/" means "/index.html"); look the path up, then the path with
+// Steps: drop query and fragment ("/" means "/index.html") and one trailing slash; look the path up, then the path with
 // ".html", then path + "/index.html", then "/index.html"; answer the decompressed bytes with the
 // content type of the file's kind; HTML answers carry the Content-Security-Policy header.
 // A table without "/index.html" answers a miss with 404; a corrupt entry answers 500.

@@ -37,6 +37,11 @@ Result<Table> Table::open(std::span<const std::byte> bytes) {
   if (load<std::uint64_t>(base + format::kFileSizeAt) != bytes.size()) {
     return Status::corruption("content table size does not match its header");
   }
+  const auto max_raw_length = load<std::uint32_t>(base + format::kMaxRawLengthAt);
+  if (max_raw_length > format::kRawLengthLimit ||
+      load<std::uint32_t>(base + format::kMaxRawLengthAt + 4) != 0) {
+    return Status::corruption("content table declares entries larger than a table may hold");
+  }
 
   SectionBounds sections[format::kSectionCount];
   std::uint64_t previous_end = format::kHeaderSize;
@@ -54,6 +59,7 @@ Result<Table> Table::open(std::span<const std::byte> bytes) {
   table.entry_count_ = load<std::uint32_t>(base + format::kEntryCountAt);
   table.bucket_count_ = load<std::uint32_t>(base + format::kBucketCountAt);
   table.seed_ = load<std::uint64_t>(base + format::kSeedAt);
+  table.max_raw_length_ = max_raw_length;
   if ((table.entry_count_ == 0) != (table.bucket_count_ == 0)) {
     return Status::corruption("content table has entries without buckets");
   }
@@ -80,8 +86,9 @@ std::optional<EntryRef> Table::entry(std::size_t index) const {
   const auto path_length = load<std::uint32_t>(record + format::kRecordPathLengthAt);
   const auto blob_offset = load<std::uint64_t>(record + format::kRecordBlobOffsetAt);
   const auto stored_length = load<std::uint32_t>(record + format::kRecordStoredLengthAt);
+  const auto raw_length = load<std::uint32_t>(record + format::kRecordRawLengthAt);
   if (!fits(record_offset + format::kRecordPathAt, path_length, records_.size()) ||
-      !fits(blob_offset, stored_length, blobs_.size())) {
+      !fits(blob_offset, stored_length, blobs_.size()) || raw_length > max_raw_length_) {
     return std::nullopt;
   }
   const auto kind = load<std::uint8_t>(record + format::kRecordKindAt);
@@ -89,7 +96,7 @@ std::optional<EntryRef> Table::entry(std::size_t index) const {
       .path = {reinterpret_cast<const char*>(record + format::kRecordPathAt), path_length},
       .kind = kind <= static_cast<std::uint8_t>(FileKind::map) ? static_cast<FileKind>(kind)
                                                                : FileKind::other,
-      .raw_length = load<std::uint32_t>(record + format::kRecordRawLengthAt),
+      .raw_length = raw_length,
       .sha256 = std::span<const std::byte, 32>(digests_ + index * format::kDigestSize, 32),
       .blob = blobs_.subspan(blob_offset, stored_length),
   };
@@ -106,6 +113,10 @@ std::optional<EntryRef> Table::find(std::string_view path) const {
 }
 
 Result<std::string> Table::decode(const EntryRef& entry) const {
+  if (entry.raw_length > max_raw_length_) {
+    return Status::corruption("content table entry " + std::string(entry.path) +
+                              " is larger than the table allows");
+  }
   Result<std::string> bytes = brotli_decode(entry.blob, entry.raw_length);
   if (!bytes.ok()) return Status::corruption("corrupt content table entry " + std::string(entry.path));
   return bytes;

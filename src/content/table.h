@@ -5,7 +5,9 @@
 // MappedFile, and must outlive the Table. Opening checks the header and that every section lies
 // inside the bytes, in constant time, and allocates nothing; each entry's own offsets are checked
 // when a lookup reaches it, so a corrupt or foreign table fails cleanly and is never read out of
-// bounds. A Table is immutable: any number of threads may call it at once.
+// bounds. The header declares the largest raw length of any entry (at most
+// format::kRawLengthLimit); an entry claiming more is treated as corrupt, so decoding never
+// allocates beyond that bound. A Table is immutable: any number of threads may call it at once.
 #pragma once
 
 #include <cstddef>
@@ -38,11 +40,14 @@ class Table {
   // malformed ones. No allocation.
   std::optional<EntryRef> find(std::string_view path) const;
 
-  // The decompressed bytes of an entry; allocates exactly its raw length. Fails on a corrupt
-  // stream or a size or digest-length mismatch.
+  // The decompressed bytes of an entry; allocates at most its raw length, as the stream yields
+  // bytes. Fails on a corrupt stream, a size mismatch or a raw length above the table's bound.
   Result<std::string> decode(const EntryRef& entry) const;
 
   std::size_t size() const { return entry_count_; }
+
+  // The largest raw length any entry may have.
+  std::uint32_t max_raw_length() const { return max_raw_length_; }
 
   // Entry number `index` (< size()), in the table's stored order; nullopt if that entry's offsets
   // do not lie inside the table.
@@ -54,6 +59,7 @@ class Table {
   std::uint64_t seed_ = 0;
   std::uint32_t entry_count_ = 0;
   std::uint32_t bucket_count_ = 0;
+  std::uint32_t max_raw_length_ = 0;
   const std::byte* pilots_ = nullptr;
   const std::byte* slots_ = nullptr;
   std::span<const std::byte> records_;

@@ -1,5 +1,6 @@
 #include "content/table_writer.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -64,6 +65,9 @@ std::string write_table(const std::vector<TableEntry>& entries, const std::vecto
     store<std::uint64_t>(at(bytes, format::kSectionsAt + i * 16 + 8), lengths[i]);
   }
   store<std::uint64_t>(at(bytes, format::kFileSizeAt), end);
+  std::uint32_t max_raw_length = 0;
+  for (const TableEntry& entry : entries) max_raw_length = std::max(max_raw_length, entry.raw_length);
+  store<std::uint32_t>(at(bytes, format::kMaxRawLengthAt), max_raw_length);
 
   for (std::size_t b = 0; b < hash.pilots.size(); ++b) {
     store<std::uint32_t>(at(bytes, offsets[format::kPilots] + b * format::kPilotSize), hash.pilots[b]);

@@ -19,7 +19,8 @@ struct TableEntry {
 };
 
 // Deterministic: the same entries (in the same order) and blobs give the same bytes.
-// Paths must be distinct; every blob index must be valid.
+// Paths must be distinct; every blob index must be valid; raw lengths at most
+// format::kRawLengthLimit.
 std::string write_table(const std::vector<TableEntry>& entries, const std::vector<std::string>& blobs);
 
 }  // namespace orlenta::content
