@@ -3,10 +3,13 @@ CONTENT_DIR ?= $(abspath ../shared/sample-content)
 BUILD       ?= build
 JOBS        ?= 2
 CMAKE_FLAGS ?=
+# Seconds per fuzz target: a smoke run in `make test`, the campaign in `make fuzz-long`.
+FUZZ_SMOKE_SECONDS ?= 5
+FUZZ_SECONDS ?= 1200
 
 export CONTENT_DIR
 
-.PHONY: all setup ui native build run test test-native test-sanitize test-fuzz test-ui test-e2e test-desktop bench clean
+.PHONY: all setup ui native build run test test-native test-sanitize test-fuzz fuzz-build fuzz-long test-ui test-e2e test-desktop bench clean
 
 all: build
 
@@ -38,11 +41,17 @@ test-sanitize: setup
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
 
-# A short, bounded libFuzzer run of every fuzz target.
-test-fuzz: setup
+fuzz-build: setup
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DORLENTA_FUZZ=ON -DORLENTA_APP=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_targets
-	bash fuzz/run-all.sh $(BUILD)-fuzz 30
+
+# A short, bounded libFuzzer run of every fuzz target.
+test-fuzz: fuzz-build
+	bash fuzz/run-all.sh $(BUILD)-fuzz $(FUZZ_SMOKE_SECONDS)
+
+# The fuzzing campaign: FUZZ_SECONDS per target, growing the kept corpus (fuzz/README.md).
+fuzz-long: fuzz-build
+	bash fuzz/campaign.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 test-ui: ui
 	@if [ -f ui/package.json ]; then cd ui && npm run --silent test; fi
@@ -57,4 +66,4 @@ bench: build
 	bash bench/run.sh $(abspath $(BUILD))
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz ui/dist
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-fuzz ui/dist

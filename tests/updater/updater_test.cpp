@@ -133,6 +133,25 @@ TEST_F(UpdaterTest, InstallerFailuresLeaveTheProgramUntouched) {
       {"installer not found", [&] { publish_signed(installer_); server_.set_route(kInstallerPath, {404, "", Route::Framing::sized}); },
        "The update server answered"},
       {"damaged signature", [&] { publish("4.8.0", "untrusted comment: x\nnonsense\n"); }, "The update signature is"},
+      // Rollback: a validly signed older release offered as the newer one.
+      {"signed as an older version",
+       [&] {
+         publish("4.8.0", signed_as("4.6.0"));
+         server_.set_route(kInstallerPath, {200, installer_, Route::Framing::sized});
+       },
+       "The update is signed as a different version"},
+      {"signed as the running version",
+       [&] {
+         publish("4.8.0", signed_as("4.7.1"));
+         server_.set_route(kInstallerPath, {200, installer_, Route::Framing::sized});
+       },
+       "The update is signed as a different version"},
+      {"signed without a version",
+       [&] {
+         publish("4.8.0", sign(release_key_, bytes_of(installer_), "timestamp:1764583200\tfile:orlenta"));
+         server_.set_route(kInstallerPath, {200, installer_, Route::Framing::sized});
+       },
+       "The update's signature names no release version"},
   };
   for (const auto& c : cases) {
     events_.clear();
@@ -142,6 +161,15 @@ TEST_F(UpdaterTest, InstallerFailuresLeaveTheProgramUntouched) {
     EXPECT_TRUE(status.message().starts_with(c.message_start)) << c.name << ": " << status.message();
     expect_target_untouched();
   }
+}
+
+TEST_F(UpdaterTest, AnOfferOfTheRunningVersionSignedAsSuchIsRefused) {
+  // A manifest naming the running version is no update; one signed as it must not install either.
+  auto update = Update{.current_version = "4.7.1", .version = "4.7.1", .installer = {server_.url(kInstallerPath), signed_as("4.7.1")}};
+  server_.set_route(kInstallerPath, {200, installer_, Route::Framing::sized});
+  auto status = updater().download_and_install(update, [](const DownloadEvent&) {});
+  EXPECT_TRUE(status.message().starts_with("The update is signed as version 4.7.1, which is not newer")) << status.message();
+  expect_target_untouched();
 }
 
 TEST_F(UpdaterTest, ADownloadThatStallsTimesOutAndLeavesTheProgramUntouched) {

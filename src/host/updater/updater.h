@@ -101,7 +101,8 @@ class Updater {
   // The newer release, or nullopt when the server offers none newer than the running version.
   Result<std::optional<Update>> check(const CheckOptions& options) const;
 
-  // Downloads the installer, reporting progress, and verifies its signature.
+  // Downloads the installer, reporting progress, and verifies its signature and that the signed
+  // trusted comment names the offered version, which must be newer than the running one.
   Result<VerifiedInstaller> download(const Update& update, const DownloadEventSink& on_event,
                                      const CancelCheck& cancelled = {}) const;
 
