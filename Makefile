@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 1200
 
 export CONTENT_DIR
 
-.PHONY: all setup ui native build run test test-native test-sanitize test-fuzz fuzz-build fuzz-long test-ui test-e2e test-desktop bench clean
+.PHONY: all setup ui native build run test test-native test-sanitize test-thread test-fuzz fuzz-build fuzz-long test-ui test-e2e test-desktop bench clean
 
 all: build
 
@@ -29,7 +29,7 @@ build: native
 run: build
 	$(BUILD)/src/main/orlenta
 
-test: build test-native test-sanitize test-fuzz test-ui test-e2e test-desktop
+test: build test-native test-sanitize test-thread test-fuzz test-ui test-e2e test-desktop
 	@echo "all test suites passed"
 
 test-native: native
@@ -40,6 +40,14 @@ test-sanitize: setup
 	cmake -S . -B $(BUILD)-asan -G Ninja -DORLENTA_SANITIZE=ON -DORLENTA_APP=OFF -DORLENTA_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
+
+# The threaded parts of the host (bridge, UI-thread hand-off, background worker) under
+# ThreadSanitizer. GLib is not instrumented; its locks are pthread mutexes, which the sanitizer sees.
+test-thread: setup
+	cmake -S . -B $(BUILD)-tsan -G Ninja -DORLENTA_TSAN=ON -DORLENTA_APP=OFF -DORLENTA_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(BUILD)-tsan -j $(JOBS) --target host_tests host_glib_tests
+	TSAN_OPTIONS=halt_on_error=1 $(BUILD)-tsan/tests/host/host_tests
+	TSAN_OPTIONS=halt_on_error=1 $(BUILD)-tsan/tests/host/host_glib_tests
 
 fuzz-build: setup
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DORLENTA_FUZZ=ON -DORLENTA_APP=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "content/serve.h"
-#include "content/table.h"
+#include "content/table/serve.h"
+#include "content/table/table.h"
 
 namespace {
 

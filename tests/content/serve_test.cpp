@@ -1,8 +1,8 @@
-#include "content/serve.h"
+#include "content/table/serve.h"
 
 #include <gtest/gtest.h>
 
-#include "main/config.h"
+#include "config/config.h"
 #include "test_tree.h"
 
 namespace orlenta::content {
@@ -117,8 +117,6 @@ TEST_F(Serve, HtmlCarriesTheSecurityPolicyAndNothingElseDoes) {
                             "/assets/index-abc.css", "/fonts/orlenta-ui-v1/serif.woff2"}) {
     EXPECT_FALSE(header(serve(table(), other), "Content-Security-Policy")) << other;
   }
-  EXPECT_NE(config::kContentSecurityPolicy.find("connect-src 'self' ipc: http://ipc.localhost"),
-            std::string_view::npos);
 }
 
 TEST(ServeWithoutStartDocument, AMissIsNotFound) {

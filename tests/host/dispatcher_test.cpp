@@ -11,7 +11,7 @@
 #include "host/services/opener_service.h"
 #include "host/services/process_service.h"
 #include "host/services/resources_service.h"
-#include "main/config.h"
+#include "config/config.h"
 
 namespace orlenta::host {
 namespace {

@@ -119,7 +119,9 @@ TEST(Minisign, ReadsTheSignedVersionFromTheTrustedComment) {
     signature.trusted_comment = c.comment;
     const auto version = signed_version(signature);
     EXPECT_EQ(version.has_value(), c.version.has_value()) << c.comment;
-    if (version && c.version) EXPECT_EQ(compare(*version, *parse_semver(*c.version)), 0) << c.comment;
+    if (version && c.version) {
+      EXPECT_TRUE(compare(*version, *parse_semver(*c.version)) == 0) << c.comment;
+    }
   }
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/status.h"
+#include "content/table/status.h"
 #include "host/updater/semver.h"
 
 namespace orlenta::updater {

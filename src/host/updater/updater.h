@@ -19,11 +19,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/status.h"
+#include "content/table/status.h"
 #include "host/updater/https_client.h"
 #include "host/updater/manifest.h"
 #include "host/updater/minisign.h"
-#include "main/config.h"
+#include "config/config.h"
 
 namespace orlenta::updater {
 
