@@ -165,7 +165,10 @@ TEST_F(UpdaterTest, InstallerFailuresLeaveTheProgramUntouched) {
 
 TEST_F(UpdaterTest, AnOfferOfTheRunningVersionSignedAsSuchIsRefused) {
   // A manifest naming the running version is no update; one signed as it must not install either.
-  auto update = Update{.current_version = "4.7.1", .version = "4.7.1", .installer = {server_.url(kInstallerPath), signed_as("4.7.1")}};
+  Update update;
+  update.current_version = "4.7.1";
+  update.version = "4.7.1";
+  update.installer = {server_.url(kInstallerPath), signed_as("4.7.1")};
   server_.set_route(kInstallerPath, {200, installer_, Route::Framing::sized});
   auto status = updater().download_and_install(update, [](const DownloadEvent&) {});
   EXPECT_TRUE(status.message().starts_with("The update is signed as version 4.7.1, which is not newer")) << status.message();
