@@ -117,16 +117,10 @@ TEST_F(UpdaterTest, InstallerFailuresLeaveTheProgramUntouched) {
 
   const Case cases[] = {
       {"signed by another key",
-       [&] {
-         publish("4.8.0", sign(other_key, bytes_of(installer_), "c"));
-         server_.set_route(kInstallerPath, {200, installer_, Route::Framing::sized});
-       },
+       [&] { offer(sign(other_key, bytes_of(installer_), "c")); },
        "The update's signature does not match"},
       {"wrong key id",
-       [&] {
-         publish("4.8.0", sign(wrong_id, bytes_of(installer_), "c"));
-         server_.set_route(kInstallerPath, {200, installer_, Route::Framing::sized});
-       },
+       [&] { offer(sign(wrong_id, bytes_of(installer_), "c")); },
        "The update is signed with key"},
       {"corrupted installer", [&] { publish_signed(corrupted); }, "The update's signature does not match"},
       {"truncated download", [&] { publish_signed(installer_, Route::Framing::truncated); }, "The download of"},
@@ -135,22 +129,13 @@ TEST_F(UpdaterTest, InstallerFailuresLeaveTheProgramUntouched) {
       {"damaged signature", [&] { publish("4.8.0", "untrusted comment: x\nnonsense\n"); }, "The update signature is"},
       // Rollback: a validly signed older release offered as the newer one.
       {"signed as an older version",
-       [&] {
-         publish("4.8.0", signed_as("4.6.0"));
-         server_.set_route(kInstallerPath, {200, installer_, Route::Framing::sized});
-       },
+       [&] { offer(signed_as("4.6.0")); },
        "The update is signed as a different version"},
       {"signed as the running version",
-       [&] {
-         publish("4.8.0", signed_as("4.7.1"));
-         server_.set_route(kInstallerPath, {200, installer_, Route::Framing::sized});
-       },
+       [&] { offer(signed_as("4.7.1")); },
        "The update is signed as a different version"},
       {"signed without a version",
-       [&] {
-         publish("4.8.0", sign(release_key_, bytes_of(installer_), "timestamp:1764583200\tfile:orlenta"));
-         server_.set_route(kInstallerPath, {200, installer_, Route::Framing::sized});
-       },
+       [&] { offer(sign(release_key_, bytes_of(installer_), "timestamp:1764583200\tfile:orlenta")); },
        "The update's signature names no release version"},
   };
   for (const auto& c : cases) {
