@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The fuzzing campaign: every target in $1/fuzz for $2 seconds each, one after another, from the
-# kept corpus in fuzz/corpus/<name without "fuzz_">. New inputs are merged back into that corpus
-# minimised by coverage, so later runs resume where this one stopped. Crashing inputs are kept in
+# kept corpus in fuzz/corpus/<name without "fuzz_">. New inputs are merged back into that corpus,
+# minimised by edge coverage (hit counts left out, which keeps it small), so later runs resume
+# where this one stopped. Crashing inputs are kept in
 # fuzz/findings/ and make the script fail. Usage: fuzz/campaign.sh BUILD_DIR SECONDS [TARGET...]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,7 +28,7 @@ for name in "${targets[@]}"; do
   fi
   grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)|^#[0-9]+.*DONE|ERROR' "$work.log" | tail -n 4
   merged=$(mktemp -d)
-  "$target" -merge=1 -rss_limit_mb=2048 -max_len=65536 "$merged" "$corpus" "$work" >/dev/null 2>&1 &&
+  "$target" -merge=1 -use_counters=0 -rss_limit_mb=2048 -max_len=65536 "$merged" "$corpus" "$work" >/dev/null 2>&1 &&
     { rm -rf "$corpus"; mv "$merged" "$corpus"; chmod 755 "$corpus"; }
   echo "$(date -u +%FT%TZ) $name: corpus now $(ls "$corpus" | wc -l) inputs"
   rm -rf "$work" "$work.log" "$merged"
