@@ -5,11 +5,14 @@ LECTIONARY_CALENDARS ?= $(abspath ../shared/lectionary/calendars.json)
 BUILD       ?= build
 JOBS        ?= 2
 CMAKE_FLAGS ?=
+# Seconds per fuzz target: a smoke run in `make test`, the campaign in `make fuzz-long`.
+FUZZ_SMOKE_SECONDS ?= 5
+FUZZ_SECONDS ?= 1200
 
 export CONTENT_DIR
 export LECTIONARY_CALENDARS
 
-.PHONY: all setup ui native build run test test-native test-sanitize test-fuzz test-ui test-e2e test-desktop bench clean \
+.PHONY: all setup ui native build run test test-native test-sanitize test-thread test-fuzz fuzz-build fuzz-long test-ui test-e2e test-desktop bench clean \
         package install-user uninstall-user test-package test-install-chroot
 
 all: build
@@ -30,7 +33,7 @@ build: native
 run: build
 	$(BUILD)/src/main/orlenta
 
-test: build test-native test-sanitize test-fuzz test-ui test-e2e test-desktop test-package
+test: build test-native test-sanitize test-thread test-fuzz test-ui test-e2e test-desktop test-package
 	@echo "all test suites passed"
 
 test-native: native
@@ -42,11 +45,27 @@ test-sanitize: setup
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
 
-# A short, bounded libFuzzer run of every fuzz target.
-test-fuzz: setup
+# The threaded parts of the host core (bridge, UI-thread hand-off, background worker) under
+# ThreadSanitizer. GLib is not instrumented and locks with futexes of its own: tests/host/tsan.supp
+# says why its internals are left out.
+TSAN_OPTIONS_HOST = halt_on_error=1 suppressions=$(abspath tests/host/tsan.supp)
+test-thread: setup
+	cmake -S . -B $(BUILD)-tsan -G Ninja -DORLENTA_TSAN=ON -DORLENTA_APP=OFF -DORLENTA_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(BUILD)-tsan -j $(JOBS) --target host_tests host_glib_tests
+	TSAN_OPTIONS="$(TSAN_OPTIONS_HOST)" $(BUILD)-tsan/tests/host/host_tests
+	TSAN_OPTIONS="$(TSAN_OPTIONS_HOST)" $(BUILD)-tsan/tests/host/host_glib_tests
+
+fuzz-build: setup
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DORLENTA_FUZZ=ON -DORLENTA_APP=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_targets
-	bash fuzz/run-all.sh $(BUILD)-fuzz 30
+
+# A short, bounded libFuzzer run of every fuzz target.
+test-fuzz: fuzz-build
+	bash fuzz/run-all.sh $(BUILD)-fuzz $(FUZZ_SMOKE_SECONDS)
+
+# The fuzzing campaign: FUZZ_SECONDS per target, growing the kept corpus (fuzz/README.md).
+fuzz-long: fuzz-build
+	bash fuzz/campaign.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 test-ui: ui
 	@if [ -f ui/package.json ]; then cd ui && npm run --silent test; fi
@@ -84,4 +103,4 @@ bench: build
 	bash bench/run.sh $(abspath $(BUILD))
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-package ui/dist
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(BUILD)-fuzz $(BUILD)-package ui/dist

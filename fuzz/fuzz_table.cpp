@@ -6,23 +6,13 @@
 #include <span>
 #include <string_view>
 
-#include "content/serve.h"
-#include "content/table.h"
+#include "content/table/serve.h"
+#include "content/table/table.h"
 
 namespace {
 
-// Decoding allocates the stored raw length; a forged length would only measure the allocator.
-constexpr std::uint32_t kMaxDecodedLength = 1 << 20;
+// Listing every entry of a forged count would only measure the loop.
 constexpr std::size_t kMaxEntriesChecked = 4096;
-
-bool lengths_are_modest(const orlenta::content::Table& table) {
-  if (table.size() > kMaxEntriesChecked) return false;
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const auto entry = table.entry(i);
-    if (entry && entry->raw_length > kMaxDecodedLength) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -39,11 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto found = table->find(path);
   if (found && found->path != path) __builtin_trap();
   for (std::size_t i = 0; i < table->size() && i < kMaxEntriesChecked; ++i) {
-    if (const auto entry = table->entry(i)) (void)table->find(entry->path);
+    if (const auto entry = table->entry(i)) {
+      if (entry->raw_length > table->max_raw_length()) __builtin_trap();
+      (void)table->find(entry->path);
+    }
   }
-  if (lengths_are_modest(*table)) {
-    const auto response = orlenta::content::serve(*table, path);
-    if (response.status == 200 && response.content_type.empty()) __builtin_trap();
-  }
+  const auto response = orlenta::content::serve(*table, path);
+  if (response.status == 200 && response.content_type.empty()) __builtin_trap();
   return 0;
 }

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "content/brotli_encode.h"
-#include "content/serve.h"
-#include "content/sha256.h"
-#include "content/table.h"
-#include "content/table_writer.h"
+#include "content/pack/brotli_encode.h"
+#include "content/table/serve.h"
+#include "content/pack/sha256.h"
+#include "content/table/table.h"
+#include "content/pack/table_writer.h"
 
 namespace {
 

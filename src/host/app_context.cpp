@@ -12,8 +12,7 @@ content::Result<AppContext> build_app_context(std::span<const std::byte> table_b
   if (!table->find(start)) {
     return content::Status::not_found("the content table has no start document " + start);
   }
-  return AppContext{std::move(table).value(), config::kMainWindow, config::kContentSecurityPolicy,
-                    &config::is_command_permitted};
+  return AppContext{std::move(table).value(), config::kMainWindow, &config::is_command_permitted};
 }
 
 }  // namespace orlenta::host

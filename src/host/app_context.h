@@ -1,22 +1,22 @@
 // The generated application context: the compiled-in configuration, the content table opened over
-// the embedded bytes, the security policy and the permission check. Built once at start on the
-// 8 MiB thread, then read-only for the life of the process on the UI thread.
+// the embedded bytes and the permission check (serve() adds the security policy to HTML answers).
+// Built once at start on the 8 MiB thread, then read-only for the life of the process on the UI
+// thread.
 #pragma once
 
 #include <cstddef>
 #include <span>
 #include <string_view>
 
-#include "content/status.h"
-#include "content/table.h"
-#include "main/config.h"
+#include "content/table/status.h"
+#include "content/table/table.h"
+#include "config/config.h"
 
 namespace orlenta::host {
 
 struct AppContext {
   content::Table table;
   const config::WindowConfig& window;
-  std::string_view content_security_policy;
   bool (*is_command_permitted)(std::string_view command);
 };
 

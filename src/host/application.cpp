@@ -5,7 +5,7 @@
 #include <mutex>
 #include <utility>
 
-#include "content/serve.h"
+#include "content/table/serve.h"
 #include "host/app_icon.h"
 #include "host/bridge/bridge_script.h"
 #include "host/bridge/dispatcher.h"
@@ -22,8 +22,9 @@ namespace {
 constexpr std::string_view kAppScheme = "orlenta";
 constexpr std::string_view kAppHost = "app";
 
-// Tasks for the UI thread from any thread. Services may answer after the shell is gone (a
-// background task finishing late); such tasks are dropped instead of reaching a destroyed shell.
+// Tasks for the UI thread from any thread. The services end before the shell does, so once the
+// shell is detached nothing posts any more; a task posted then is dropped rather than reaching a
+// destroyed shell.
 class UiQueue {
  public:
   void attach(Shell* shell) {
@@ -38,6 +39,25 @@ class UiQueue {
  private:
   std::mutex mutex_;
   Shell* shell_ = nullptr;
+};
+
+// A value that must be released on the UI thread (the shell's reply holds WebKit objects): when
+// the last owner lets go, on whatever thread, the value moves into a task for the UI thread.
+template <class T>
+class ReleasedOnUi {
+ public:
+  ReleasedOnUi(std::shared_ptr<UiQueue> ui, T value)
+      : ui_(std::move(ui)), value_(std::make_shared<T>(std::move(value))) {}
+  ReleasedOnUi(const ReleasedOnUi&) = delete;
+  ReleasedOnUi& operator=(const ReleasedOnUi&) = delete;
+  ~ReleasedOnUi() {
+    ui_->post([value = std::move(value_)] {});
+  }
+  T& operator*() { return *value_; }
+
+ private:
+  std::shared_ptr<UiQueue> ui_;
+  std::shared_ptr<T> value_;
 };
 
 // Connects the shell to the content table, the bridge and the opener's rules.
@@ -61,12 +81,11 @@ class Application final : public ShellClient {
     // The shell's reply is touched only on the UI thread, even when a service lets go of its answer
     // on a background task without calling it (the shell then fails the call).
     using ShellReply = std::function<void(std::string)>;
-    std::shared_ptr<ShellReply> held(new ShellReply(std::move(reply)),
-                                     [ui](ShellReply* last) { ui->post([last] { delete last; }); });
+    auto held = std::make_shared<ReleasedOnUi<ShellReply>>(ui, std::move(reply));
     dispatcher_.dispatch(
         message,
         [ui, held](std::string text) {
-          ui->post([held, text = std::move(text)] { (*held)(text); });
+          ui->post([held, text = std::move(text)] { (**held)(text); });
         },
         [ui, shell](std::string script) {
           ui->post([shell, script = std::move(script)] { shell->evaluate_script(script); });
@@ -139,21 +158,21 @@ ProcessControl& AppBuilder::process_control() { return *loop_; }
 void AppBuilder::add_service(std::unique_ptr<Service> service) { services_.push_back(std::move(service)); }
 
 std::variant<RunOutcome, std::string> AppBuilder::run(const AppContext& context) {
-  Dispatcher dispatcher(context.is_command_permitted);
-  dispatcher.add(make_app_service());
-  dispatcher.add(make_resources_service(resources_));
-  for (auto& service : services_) dispatcher.add(std::move(service));
+  auto dispatcher = std::make_unique<Dispatcher>(context.is_command_permitted);
+  dispatcher->add(make_app_service());
+  dispatcher->add(make_resources_service(resources_));
+  for (auto& service : services_) dispatcher->add(std::move(service));
   services_.clear();
 
   const bool self_update = std::ranges::any_of(
-      dispatcher.services(), [](const auto& service) { return service->name() == kUpdaterServiceName; });
+      dispatcher->services(), [](const auto& service) { return service->name() == kUpdaterServiceName; });
   std::vector<std::string> page_scripts{bridge_script(self_update)};
-  for (const auto& service : dispatcher.services()) {
+  for (const auto& service : dispatcher->services()) {
     for (auto& script : service->page_scripts()) page_scripts.push_back(std::move(script));
   }
 
   auto ui = std::make_shared<UiQueue>();
-  Application application(context, dispatcher, *url_launcher_, ui);
+  Application application(context, *dispatcher, *url_launcher_, ui);
   const ShellSettings settings{context.window, config::kIdentifier, kAppScheme, kAppHost,
                                std::move(page_scripts), app_icon_png()};
   auto created = create_shell(settings, application);
@@ -165,7 +184,12 @@ std::variant<RunOutcome, std::string> AppBuilder::run(const AppContext& context)
   loop_->start(shell.get());
   shell->run(shell->app_origin() + "/" + std::string(context.window.url));
   const RunOutcome outcome = loop_->stop();
+  // The services end first (the updater cancels and joins its worker), so their last answers are
+  // queued for the UI thread; the shell then runs what is queued on this thread as it goes.
+  // Tasks the shell's own drain posts are then released here, on the UI thread.
+  dispatcher.reset();
   ui->attach(nullptr);
+  shell.reset();
   return outcome;
 }
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "host/navigation_policy.h"
-#include "main/config.h"
+#include "config/config.h"
 
 namespace orlenta::host {
 

@@ -10,7 +10,7 @@
 
 #include "host/services/resource_table.h"
 #include "host/services/service.h"
-#include "main/config.h"
+#include "config/config.h"
 
 namespace orlenta::host {
 

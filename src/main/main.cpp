@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "content/embedded.h"
+#include "content/table/embedded.h"
 #include "host/app_context.h"
 #include "host/application.h"
 #include "host/restart.h"
@@ -13,7 +13,7 @@
 #include "host/services/process_service.h"
 #include "host/stack_thread.h"
 #include "host/updater/updater_service.h"
-#include "main/config.h"
+#include "config/config.h"
 
 #ifndef ORLENTA_SELF_UPDATE
 #define ORLENTA_SELF_UPDATE 1

@@ -1,10 +1,10 @@
-#include "content/build_manifest.h"
+#include "content/pack/build_manifest.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "content/sha256.h"
+#include "content/pack/sha256.h"
 #include "test_tree.h"
 
 namespace orlenta::content {
@@ -143,6 +143,21 @@ const BadReleaseCase kBadReleases[] = {
        write_file(content / "corpus/bsb-2026-09-05-m2-v1/manifest.json", "{not json");
      },
      "manifest.json: not valid JSON"},
+    {"release_manifest_an_array",
+     [](const fs::path& content) { write_file(content / "corpus/bsb-2026-09-05-m2-v1/manifest.json", "[]"); },
+     "bsb-2026-09-05-m2-v1/manifest.json: not a JSON object"},
+    {"release_manifest_a_string",
+     [](const fs::path& content) { write_file(content / "corpus/bsb-2026-09-05-m2-v1/manifest.json", "\"x\""); },
+     "bsb-2026-09-05-m2-v1/manifest.json: not a JSON object"},
+    {"release_manifest_a_number",
+     [](const fs::path& content) { write_file(content / "corpus/bsb-2026-09-05-m2-v1/manifest.json", "3"); },
+     "bsb-2026-09-05-m2-v1/manifest.json: not a JSON object"},
+    {"release_manifest_null",
+     [](const fs::path& content) { write_file(content / "corpus/bsb-2026-09-05-m2-v1/manifest.json", "null"); },
+     "bsb-2026-09-05-m2-v1/manifest.json: not a JSON object"},
+    {"registry_an_array",
+     [](const fs::path& content) { write_file(content / "visuals/csntm-2026-09-12-v1/registry.json", "[1]"); },
+     "csntm-2026-09-12-v1/registry.json: not a JSON object"},
     {"registry_without_digest",
      [](const fs::path& content) {
        write_file(content / "visuals/csntm-2026-09-12-v1/registry.json", R"({"editorialReview":{}})");

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "content/embedded.h"
-#include "content/serve.h"
-#include "content/table.h"
+#include "content/table/embedded.h"
+#include "content/table/serve.h"
+#include "content/table/table.h"
 
 namespace orlenta::content {
 namespace {

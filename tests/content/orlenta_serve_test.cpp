@@ -9,11 +9,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
+#include <random>
 #include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "config/config.h"
 #include "test_tree.h"
 
 namespace orlenta::content {
@@ -28,7 +31,12 @@ const std::string kChapter = R"({"chapter":1})";
 // orlenta-serve as a child process; stopped with SIGTERM.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::string& pack) {
+  explicit ServerProcess(const std::string& pack, std::vector<std::string> options = {}) {
+    std::vector<std::string> args{ORLENTA_SERVE_EXE, "--pack", pack, "--port", "0"};
+    args.insert(args.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     int out[2];
     if (::pipe(out) != 0) return;
     pid_ = ::fork();
@@ -36,8 +44,7 @@ class ServerProcess {
       ::dup2(out[1], STDOUT_FILENO);
       ::close(out[0]);
       ::close(out[1]);
-      ::execl(ORLENTA_SERVE_EXE, ORLENTA_SERVE_EXE, "--pack", pack.c_str(), "--port", "0",
-              static_cast<char*>(nullptr));
+      ::execv(ORLENTA_SERVE_EXE, argv.data());
       ::_exit(127);
     }
     ::close(out[1]);
@@ -66,6 +73,7 @@ class ServerProcess {
   }
   std::uint16_t port() const { return port_; }
   const std::string& first_line() const { return first_line_; }
+  bool alive() const { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
 
  private:
   pid_t pid_ = -1;
@@ -73,8 +81,8 @@ class ServerProcess {
   std::string first_line_;
 };
 
-// Sends `request` raw and returns everything the server answers until it closes.
-std::string send_raw(std::uint16_t port, const std::string& request) {
+// A loopback connection to `port`, or -1.
+int connect_to(std::uint16_t port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -82,9 +90,18 @@ std::string send_raw(std::uint16_t port, const std::string& request) {
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
     ::close(fd);
-    return "connect failed";
+    return -1;
   }
+  return fd;
+}
+
+// Sends `request` raw and returns everything the server answers until it closes. With
+// `end_sending`, the client says it has nothing more to send (a truncated request ends there).
+std::string send_raw(std::uint16_t port, const std::string& request, bool end_sending = false) {
+  const int fd = connect_to(port);
+  if (fd < 0) return "connect failed";
   ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+  if (end_sending) ::shutdown(fd, SHUT_WR);
   std::string reply;
   char buffer[4096];
   for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, n);
@@ -113,7 +130,9 @@ class OrlentaServe : public ::testing::Test {
 TEST_F(OrlentaServe, AnswersGetAndHeadThroughServe) {
   const std::string page = get(server_->port(), "GET", "/read/GEN/1?translation=BSB");
   EXPECT_TRUE(page.starts_with("HTTP/1.1 200")) << page;
-  EXPECT_NE(page.find("Content-Security-Policy: default-src 'self'"), std::string::npos);
+  EXPECT_NE(page.find("Content-Security-Policy: " + std::string(config::kContentSecurityPolicy) + "\r\n"),
+            std::string::npos)
+      << page;
   EXPECT_TRUE(page.ends_with(kStart));
 
   const std::string chapter = get(server_->port(), "GET", "/corpus/r-v1/JHN/1.json");
@@ -173,6 +192,110 @@ TEST_F(OrlentaServe, ServesManyConnectionsAtOnce) {
 }
 
 TEST_F(OrlentaServe, StopsCleanlyOnTerm) { EXPECT_EQ(server_->stop(), 0); }
+
+// Request number `i` of the abuse test: malformed or truncated, in many ways, from a fixed seed.
+std::string malformed_request(std::mt19937& random, int i) {
+  const std::string good = "GET /corpus/r-v1/JHN/1.json HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+  std::uniform_int_distribution<std::size_t> position(0, good.size() - 1);
+  std::string request = good;
+  switch (i % 8) {
+    case 0:  // cut anywhere
+      request.resize(position(random));
+      break;
+    case 1:  // random bytes
+      request.assign(position(random), '\0');
+      for (char& c : request) c = static_cast<char>(random());
+      break;
+    case 2:  // one byte changed
+      request[position(random)] = static_cast<char>(random());
+      break;
+    case 3:  // a header line without end
+      request = "GET / HTTP/1.1\r\nX: " + std::string(64 * 1024, 'x');
+      break;
+    case 4:  // bare line feeds, a NUL, a tab in the request line
+      request = std::string("GET\t/\0 HTTP/1.1\n\n", 17);
+      break;
+    case 5:  // an unknown version or method
+      request = (random() % 2 ? "GET / HTTP/9.9\r\n\r\n" : "BREW /pot HTTP/1.1\r\nHost: x\r\n\r\n");
+      break;
+    case 6:  // a body announced and never sent
+      request = "GET / HTTP/1.1\r\nHost: x\r\nContent-Length: 1000000\r\n\r\nabc";
+      break;
+    default:  // a chunked body cut short
+      request = "GET / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nff\r\nab";
+      break;
+  }
+  return request;
+}
+
+class OrlentaServeUnderAbuse : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    write_file(dir_ / "interface/index.html", kStart);
+    write_file(dir_ / "content/corpus/r-v1/JHN/1.json", kChapter);
+    PackOptions options{dir_ / "content", dir_ / "interface", dir_ / "out", std::nullopt, 1};
+    ASSERT_TRUE(pack(options).ok());
+    // A short time-out, so connections left open end while the test runs.
+    server_ = std::make_unique<ServerProcess>((dir_ / "out/orlenta.orlpack").string(),
+                                              std::vector<std::string>{"--connection-timeout", "1"});
+    ASSERT_NE(server_->port(), 0) << "first line was: " << server_->first_line();
+  }
+
+  bool good_request_answered() {
+    return get(server_->port(), "GET", "/corpus/r-v1/JHN/1.json").ends_with(kChapter);
+  }
+
+  TempDir dir_;
+  std::unique_ptr<ServerProcess> server_;
+};
+
+TEST_F(OrlentaServeUnderAbuse, TenThousandMalformedRequestsLeaveEveryGoodOneAnswered) {
+  constexpr int kClients = 4, kRequestsEach = 2500, kGoodEvery = 50;
+  std::vector<int> good_sent(kClients, 0), good_answered(kClients, 0);
+  std::vector<std::thread> clients;
+  for (int c = 0; c < kClients; ++c) {
+    clients.emplace_back([&, c] {
+      std::mt19937 random(static_cast<unsigned>(c + 1));
+      for (int i = 0; i < kRequestsEach; ++i) {
+        (void)send_raw(server_->port(), malformed_request(random, i), /*end_sending=*/true);
+        if (i % kGoodEvery == 0) {
+          ++good_sent[c];
+          if (good_request_answered()) ++good_answered[c];
+        }
+      }
+    });
+  }
+  for (auto& client : clients) client.join();
+  for (int c = 0; c < kClients; ++c) EXPECT_EQ(good_answered[c], good_sent[c]) << "client " << c;
+  EXPECT_TRUE(server_->alive());
+  EXPECT_TRUE(good_request_answered());
+}
+
+TEST_F(OrlentaServeUnderAbuse, ClientsThatNeverFinishTheirHeadersDoNotHoldUpOthers) {
+  // More idle clients than the server has threads, each stopped in the middle of its headers.
+  std::vector<int> slow;
+  for (int i = 0; i < 8; ++i) {
+    const int fd = connect_to(server_->port());
+    ASSERT_GE(fd, 0);
+    const std::string partial = "GET /index.html HTTP/1.1\r\nHost: 127.0";
+    ::send(fd, partial.data(), partial.size(), MSG_NOSIGNAL);
+    slow.push_back(fd);
+  }
+  for (int i = 0; i < 20; ++i) EXPECT_TRUE(good_request_answered()) << i;
+  // The server closes each idle connection once its time-out passes (the read's own limit only
+  // keeps a broken server from hanging the test).
+  for (const int fd : slow) {
+    timeval limit{.tv_sec = 30, .tv_usec = 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0) {
+    }
+    EXPECT_EQ(n, 0) << "the server did not close an idle connection";
+    ::close(fd);
+  }
+  EXPECT_TRUE(server_->alive());
+}
 
 TEST(OrlentaServeCommand, FailsCleanlyOnAMissingOrForeignTable) {
   TempDir dir;

@@ -1,4 +1,4 @@
-#include "content/packer.h"
+#include "content/pack/packer.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -172,6 +172,38 @@ TEST(PackerCommand, ExitsNonZeroWithTheReasonOnABadTree) {
   EXPECT_NE(message.find("orlenta-pack: duplicate path /assets/index-abc123.js"), std::string::npos)
       << message;
   EXPECT_FALSE(fs::exists(dir / "out/orlenta.orlpack"));
+}
+
+TEST(PackerCommand, AReleaseManifestThatIsNoObjectFailsWithItsPath) {
+  TempDir dir;
+  write_sample(dir.path());
+  write_file(dir / "content/corpus/bsb-2026-09-05-m2-v1/manifest.json", "[]");
+  std::string message;
+  EXPECT_EQ(run_packer({(dir / "content").string(), (dir / "interface").string(), (dir / "out").string(),
+                        "--no-cache"},
+                       message),
+            1);
+  EXPECT_NE(message.find("bsb-2026-09-05-m2-v1/manifest.json: not a JSON object"), std::string::npos) << message;
+  EXPECT_FALSE(fs::exists(dir / "out/orlenta.orlpack"));
+  EXPECT_FALSE(fs::exists(dir / "out/desktop-content.json"));
+}
+
+TEST(Packer, AnOutputThatCannotBeReplacedLeavesTheOldPairInPlace) {
+  TempDir dir;
+  write_sample(dir.path());
+  ASSERT_TRUE(pack(options_for(dir.path(), dir / "out", std::nullopt)).ok());
+  const std::string old_table = read_whole_file(dir / "out/orlenta.orlpack");
+  // New data (so a new manifest), and an old manifest that cannot be removed.
+  write_file(dir / "content/corpus/bsb-2026-09-05-m2-v1/JHN/3.json", "{\"chapter\":3}");
+  fs::remove(dir / "out/desktop-content.json");
+  write_file(dir / "out/desktop-content.json/blocker", "");
+  const auto report = pack(options_for(dir.path(), dir / "out", std::nullopt));
+  ASSERT_FALSE(report.ok());
+  EXPECT_NE(report.status().message().find("desktop-content.json: "), std::string::npos) << report.status().message();
+  EXPECT_EQ(read_whole_file(dir / "out/orlenta.orlpack"), old_table);
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir / "out")) ++files;
+  EXPECT_EQ(files, 2u) << "no temporary file may be left beside the outputs";
 }
 
 TEST(PackerCommand, WritesTheTableAndTheManifest) {

@@ -3,10 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/mapped_file.h"
-#include "content/serve.h"
-#include "content/sha256.h"
-#include "content/table.h"
+#include "content/table/mapped_file.h"
+#include "content/table/serve.h"
+#include "content/pack/sha256.h"
+#include "content/table/table.h"
 
 namespace orlenta::content {
 namespace {

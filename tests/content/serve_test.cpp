@@ -1,8 +1,8 @@
-#include "content/serve.h"
+#include "content/table/serve.h"
 
 #include <gtest/gtest.h>
 
-#include "main/config.h"
+#include "config/config.h"
 #include "test_tree.h"
 
 namespace orlenta::content {
@@ -74,7 +74,11 @@ TEST_F(Serve, AnswersEachPathFromTheTable) {
       {"/corpus/bsb-2026-09-05-m2-v1/JHN/99.json", kStart, start_type},
       {"/about/sources", "<p>sources</p>", start_type},
       {"/guide", "<p>guide</p>", start_type},
-      {"/guide/", kStart, start_type},
+      {"/guide/", "<p>guide</p>", start_type},
+      {"/guide/?panel=greek", "<p>guide</p>", start_type},
+      {"/about/sources/", "<p>sources</p>", start_type},
+      {"/corpus/bsb-2026-09-05-m2-v1/JHN/1.json/", kChapter, "application/json"},
+      {"//", kStart, start_type},
       {"/library/a%20b/%C3%BC.json", "{\"encoded\":true}", "application/json"},
       {"/assets/index-abc.js", "export {};", "text/javascript; charset=utf-8"},
       {"/assets/index-abc.css", "body{}", "text/css; charset=utf-8"},
@@ -113,8 +117,6 @@ TEST_F(Serve, HtmlCarriesTheSecurityPolicyAndNothingElseDoes) {
                             "/assets/index-abc.css", "/fonts/orlenta-ui-v1/serif.woff2"}) {
     EXPECT_FALSE(header(serve(table(), other), "Content-Security-Policy")) << other;
   }
-  EXPECT_NE(config::kContentSecurityPolicy.find("connect-src 'self' ipc: http://ipc.localhost"),
-            std::string_view::npos);
 }
 
 TEST(ServeWithoutStartDocument, AMissIsNotFound) {

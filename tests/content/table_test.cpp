@@ -1,14 +1,15 @@
-#include "content/table.h"
+#include "content/table/table.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "content/format.h"
-#include "content/sha256.h"
+#include "content/table/format.h"
+#include "content/pack/sha256.h"
 #include "test_tree.h"
 
 namespace orlenta::content {
@@ -74,6 +75,10 @@ TEST_P(RoundTrip, EveryFileDecodesToItsBytesAndDigest) {
     ASSERT_TRUE(decoded.ok()) << decoded.status().message();
     EXPECT_EQ(*decoded, bytes) << key;
   }
+  // The header's bound is the largest entry, exactly.
+  std::uint32_t largest = 0;
+  for (std::size_t i = 0; i < packed->table.size(); ++i) largest = std::max(largest, packed->table.entry(i)->raw_length);
+  EXPECT_EQ(packed->table.max_raw_length(), largest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoundTrip, ::testing::ValuesIn(round_trip_cases()),
@@ -191,6 +196,10 @@ const CorruptCase kCorruptCases[] = {
      }},
     {"entry_count_mismatch", [](std::string& b) { put_u32(b, format::kEntryCountAt, 1000); }},
     {"bucket_count_mismatch", [](std::string& b) { put_u32(b, format::kBucketCountAt, 0); }},
+    {"raw_length_bound_above_limit",
+     [](std::string& b) { put_u32(b, format::kMaxRawLengthAt, format::kRawLengthLimit + 1); }},
+    {"raw_length_bound_of_4_GiB", [](std::string& b) { put_u32(b, format::kMaxRawLengthAt, 0xffffffffu); }},
+    {"raw_length_padding_not_zero", [](std::string& b) { put_u32(b, format::kMaxRawLengthAt + 4, 1); }},
     {"foreign_file", [](std::string& b) { b = "<!doctype html><html>" + std::string(200, ' '); }},
 };
 
@@ -244,6 +253,11 @@ const EntryCorruptCase kEntryCorruptCases[] = {
      [](std::string& b, std::size_t slot) {
        put_u32(b, record_at(b, slot) + format::kRecordStoredLengthAt, 0xffffffffu);
      }},
+    // A forged length would make decoding allocate gigabytes.
+    {"raw_length_above_the_tables_bound",
+     [](std::string& b, std::size_t slot) {
+       put_u32(b, record_at(b, slot) + format::kRecordRawLengthAt, 0xffffffffu);
+     }},
 };
 
 class CorruptEntry : public ::testing::TestWithParam<EntryCorruptCase> {};
@@ -277,6 +291,9 @@ TEST(CorruptTable, DamagedBlobOrWrongLengthFailsToDecode) {
   EntryRef shorter = *entry;
   shorter.raw_length -= 1;
   EXPECT_FALSE(table->decode(shorter).ok());
+  EntryRef beyond_bound = *entry;
+  beyond_bound.raw_length = table->max_raw_length() + 1;
+  EXPECT_EQ(table->decode(beyond_bound).status().code(), Status::Code::corruption);
   EntryRef cut = *entry;
   cut.blob = cut.blob.first(cut.blob.size() / 2);
   EXPECT_EQ(table->decode(cut).status().code(), Status::Code::corruption);

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "content/mapped_file.h"
-#include "content/packer.h"
-#include "content/table.h"
+#include "content/table/mapped_file.h"
+#include "content/pack/packer.h"
+#include "content/table/table.h"
 
 namespace orlenta::content::testing {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 #include "host/services/opener_service.h"
 #include "host/services/process_service.h"
 #include "host/services/resources_service.h"
-#include "main/config.h"
+#include "config/config.h"
 
 namespace orlenta::host {
 namespace {
@@ -57,6 +58,19 @@ class Faulty final : public Service {
   std::string_view name() const override { return "app"; }
   bool has_command(std::string_view) const override { return true; }
   void invoke(Call call, Respond) override { (void)call.args.at("missing"); }
+};
+
+// Answers, then faults, then answers again from its stored Respond.
+class AnswersThenThrows final : public Service {
+ public:
+  std::string_view name() const override { return "app"; }
+  bool has_command(std::string_view) const override { return true; }
+  void invoke(Call, Respond respond) override {
+    kept = respond;
+    respond(CommandResult::success("first"));
+    throw std::runtime_error("after answering");
+  }
+  Respond kept;
 };
 
 class DispatcherTest : public ::testing::Test {
@@ -188,6 +202,19 @@ TEST_F(DispatcherTest, AFaultingServiceFailsOnlyThatCall) {
   const json reply = json::parse(replies[0]);
   EXPECT_EQ(reply["ok"], false);
   EXPECT_TRUE(reply["error"].get<std::string>().starts_with("plugin:app|version failed: ")) << reply.dump();
+}
+
+TEST_F(DispatcherTest, ACallIsAnsweredExactlyOnceWhateverTheServiceDoes) {
+  Dispatcher dispatcher(&config::is_command_permitted);
+  auto service = std::make_unique<AnswersThenThrows>();
+  AnswersThenThrows& answering = *service;
+  dispatcher.add(std::move(service));
+  std::vector<std::string> replies;
+  dispatcher.dispatch(R"({"id":4,"command":"plugin:app|version"})",
+                      [&](std::string reply) { replies.push_back(std::move(reply)); }, [](std::string) {});
+  answering.kept(CommandResult::success("again"));
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(json::parse(replies[0])["result"], "first") << replies[0];
 }
 
 TEST_F(DispatcherTest, ChannelArgumentsDeliverMessagesIntoThePage) {

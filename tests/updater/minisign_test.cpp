@@ -99,6 +99,32 @@ TEST(Minisign, RefusesMalformedKeysAndSignatures) {
   EXPECT_FALSE(parse_signature(""));
 }
 
+TEST(Minisign, ReadsTheSignedVersionFromTheTrustedComment) {
+  struct Case {
+    std::string comment;
+    std::optional<std::string> version;  // nullopt: no usable version
+  };
+  const Case cases[] = {
+      {release_trusted_comment(1, "orlenta", "4.8.0"), "4.8.0"},
+      {"version:5.0.0-rc.1", "5.0.0-rc.1"},
+      {"timestamp:1\tfile:orlenta\thashed", std::nullopt},
+      {"timestamp:1\tversion:\thashed", std::nullopt},
+      {"timestamp:1\tversion:4.8\thashed", std::nullopt},
+      {"version:4.8.0\tversion:4.6.0", std::nullopt},
+      {"file:version:4.8.0", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Signature signature;
+    signature.trusted_comment = c.comment;
+    const auto version = signed_version(signature);
+    EXPECT_EQ(version.has_value(), c.version.has_value()) << c.comment;
+    if (version && c.version) {
+      EXPECT_TRUE(compare(*version, *parse_semver(*c.version)) == 0) << c.comment;
+    }
+  }
+}
+
 TEST(Minisign, SecretKeyFileRoundTrips) {
   auto pair = generate_key_pair();
   auto read = parse_secret_key_file(secret_key_file(pair));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/updater/minisign.h"
-#include "main/config.h"
+#include "config/config.h"
 
 namespace orlenta::updater {
 namespace {

@@ -81,8 +81,19 @@ class UpdateServerFixture : public ::testing::Test {
   }
 
   void publish_signed(const std::string& served_installer, Route::Framing framing = Route::Framing::sized) {
-    publish("4.8.0", sign(release_key_, bytes_of(installer_), "timestamp:1764583200\tfile:orlenta"));
+    publish("4.8.0", signed_as("4.8.0"));
     server_.set_route(kInstallerPath, {200, served_installer, framing});
+  }
+
+  // Version 4.8.0 on offer with `signature`, the installer served as it is.
+  void offer(const std::string& signature) {
+    publish("4.8.0", signature);
+    server_.set_route(kInstallerPath, {200, installer_, Route::Framing::sized});
+  }
+
+  // The installer's signature as the release tool makes it for `version`.
+  std::string signed_as(std::string_view version) const {
+    return sign(release_key_, bytes_of(installer_), release_trusted_comment(1764583200, "orlenta", version));
   }
 
   Update checked_update() {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <mutex>
+#include <set>
+#include <thread>
 
 #include "update_server_fixture.h"
 
@@ -129,6 +132,41 @@ TEST_F(UpdaterServiceTest, FailuresAnswerWithTheirText) {
   auto refused = call("download_and_install", {{"rid", other.value["rid"]}});
   EXPECT_FALSE(refused.ok);
   EXPECT_TRUE(refused.error.starts_with("The update is signed with key ")) << refused.error;
+  EXPECT_EQ(read_all(target_), "old program");
+}
+
+TEST_F(UpdaterServiceTest, AHundredChecksRunOnOneWorker) {
+  publish("4.7.1", "unused");
+  std::mutex mutex;
+  std::set<std::thread::id> threads;
+  std::vector<std::future<CommandResult>> answers;
+  for (int i = 0; i < 100; ++i) {
+    auto answer = std::make_shared<std::promise<CommandResult>>();
+    answers.push_back(answer->get_future());
+    service_->invoke(Call{"check", {{"timeout", 5000}}, {}}, [&, answer](CommandResult result) {
+      {
+        std::lock_guard lock(mutex);
+        threads.insert(std::this_thread::get_id());
+      }
+      answer->set_value(std::move(result));
+    });
+  }
+  for (auto& answer : answers) EXPECT_TRUE(answer.get().ok);
+  EXPECT_EQ(threads.size(), 1u);
+  EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
+}
+
+TEST_F(UpdaterServiceTest, ShuttingDownAnswersEveryQueuedCallOnce) {
+  auto record = offered_update();
+  server_.set_route(kInstallerPath, {200, installer_, Route::Framing::silent});  // stalls until cancelled
+  std::atomic<int> answered{0};
+  service_->invoke(Call{"download_and_install", {{"rid", record["rid"]}}, {}},
+                   [&](CommandResult result) { EXPECT_FALSE(result.ok); ++answered; });
+  for (int i = 0; i < 10; ++i) {
+    service_->invoke(Call{"check", {{"timeout", 5000}}, {}}, [&](CommandResult) { ++answered; });
+  }
+  service_.reset();
+  EXPECT_EQ(answered, 11);
   EXPECT_EQ(read_all(target_), "old program");
 }
 

@@ -117,22 +117,26 @@ TEST_F(UpdaterTest, InstallerFailuresLeaveTheProgramUntouched) {
 
   const Case cases[] = {
       {"signed by another key",
-       [&] {
-         publish("4.8.0", sign(other_key, bytes_of(installer_), "c"));
-         server_.set_route(kInstallerPath, {200, installer_, Route::Framing::sized});
-       },
+       [&] { offer(sign(other_key, bytes_of(installer_), "c")); },
        "The update's signature does not match"},
       {"wrong key id",
-       [&] {
-         publish("4.8.0", sign(wrong_id, bytes_of(installer_), "c"));
-         server_.set_route(kInstallerPath, {200, installer_, Route::Framing::sized});
-       },
+       [&] { offer(sign(wrong_id, bytes_of(installer_), "c")); },
        "The update is signed with key"},
       {"corrupted installer", [&] { publish_signed(corrupted); }, "The update's signature does not match"},
       {"truncated download", [&] { publish_signed(installer_, Route::Framing::truncated); }, "The download of"},
       {"installer not found", [&] { publish_signed(installer_); server_.set_route(kInstallerPath, {404, "", Route::Framing::sized}); },
        "The update server answered"},
       {"damaged signature", [&] { publish("4.8.0", "untrusted comment: x\nnonsense\n"); }, "The update signature is"},
+      // Rollback: a validly signed older release offered as the newer one.
+      {"signed as an older version",
+       [&] { offer(signed_as("4.6.0")); },
+       "The update is signed as a different version"},
+      {"signed as the running version",
+       [&] { offer(signed_as("4.7.1")); },
+       "The update is signed as a different version"},
+      {"signed without a version",
+       [&] { offer(sign(release_key_, bytes_of(installer_), "timestamp:1764583200\tfile:orlenta")); },
+       "The update's signature names no release version"},
   };
   for (const auto& c : cases) {
     events_.clear();
@@ -142,6 +146,18 @@ TEST_F(UpdaterTest, InstallerFailuresLeaveTheProgramUntouched) {
     EXPECT_TRUE(status.message().starts_with(c.message_start)) << c.name << ": " << status.message();
     expect_target_untouched();
   }
+}
+
+TEST_F(UpdaterTest, AnOfferOfTheRunningVersionSignedAsSuchIsRefused) {
+  // A manifest naming the running version is no update; one signed as it must not install either.
+  Update update;
+  update.current_version = "4.7.1";
+  update.version = "4.7.1";
+  update.installer = {server_.url(kInstallerPath), signed_as("4.7.1")};
+  server_.set_route(kInstallerPath, {200, installer_, Route::Framing::sized});
+  auto status = updater().download_and_install(update, [](const DownloadEvent&) {});
+  EXPECT_TRUE(status.message().starts_with("The update is signed as version 4.7.1, which is not newer")) << status.message();
+  expect_target_untouched();
 }
 
 TEST_F(UpdaterTest, ADownloadThatStallsTimesOutAndLeavesTheProgramUntouched) {

@@ -1,6 +1,8 @@
 #include "host/bridge/dispatcher.h"
 
+#include <atomic>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "host/bridge/bridge_request.h"
@@ -17,6 +19,15 @@ std::optional<Channel> open_channel(const nlohmann::json& arg, const ChannelSink
   if (id == arg.end() || !id->is_number_unsigned()) return std::nullopt;
   const std::uint64_t channel = id->get<std::uint64_t>();
   return Channel([sink, channel](nlohmann::json message) { sink(channel_delivery_script(channel, message)); });
+}
+
+// The reply of one call, passed on the first time only: a service that answers and then throws,
+// or answers twice, must not resolve the page's promise a second time.
+ReplySink reply_once(ReplySink reply) {
+  auto answered = std::make_shared<std::atomic<bool>>(false);
+  return [reply = std::move(reply), answered](std::string reply_json) {
+    if (!answered->exchange(true)) reply(std::move(reply_json));
+  };
 }
 
 }  // namespace
@@ -54,11 +65,12 @@ void Dispatcher::dispatch(std::string_view message, ReplySink reply, ChannelSink
 
   Call call{std::string(name->command), std::move(request.args),
             [channels](const nlohmann::json& arg) { return open_channel(arg, channels); }};
+  const ReplySink once = reply_once(std::move(reply));
   try {
-    service->invoke(std::move(call), [reply, id](CommandResult result) { reply(encode_reply(id, result)); });
+    service->invoke(std::move(call), [once, id](CommandResult result) { once(encode_reply(id, result)); });
   } catch (const std::exception& error) {
     // A service fault fails this call only; the page and the other services go on.
-    reply(encode_reply(id, CommandResult::failure(request.command + " failed: " + error.what())));
+    once(encode_reply(id, CommandResult::failure(request.command + " failed: " + error.what())));
   }
 }
 

@@ -13,12 +13,14 @@
 
 #include "host/bridge/bridge_script.h"
 #include "host/gtk/gobject_ptr.h"
+#include "host/gtk/ui_task_queue.h"
 #include "host/shell.h"
 
 namespace orlenta::host {
 namespace {
 
 using gtk::GObjectPtr;
+using gtk::UiTaskQueue;
 
 std::string user_directory(const char* base, std::string_view identifier) {
   gchar* path = g_build_filename(base, std::string(identifier).c_str(), nullptr);
@@ -86,9 +88,11 @@ class GtkShell final : public Shell {
     build_window(settings);
   }
 
+  // On the UI thread. Every scheme request taken is answered: the pool finishes what it holds,
+  // then the UI queue finishes those answers and the other tasks left, while the view still exists.
   ~GtkShell() override {
-    *alive_ = false;
-    g_thread_pool_free(request_pool_, TRUE, TRUE);
+    g_thread_pool_free(request_pool_, FALSE, TRUE);
+    ui_tasks_.finish();
     if (window_ != nullptr) gtk_widget_destroy(window_);
     g_signal_handlers_disconnect_by_data(content_manager_.get(), this);
   }
@@ -114,21 +118,7 @@ class GtkShell final : public Shell {
                                         nullptr, nullptr, nullptr, nullptr);
   }
 
-  void post(std::function<void()> task) override {
-    struct Posted {
-      std::shared_ptr<bool> alive;
-      std::function<void()> task;
-    };
-    auto* posted = new Posted{alive_, std::move(task)};
-    g_main_context_invoke_full(
-        nullptr, G_PRIORITY_DEFAULT,
-        [](gpointer data) -> gboolean {
-          auto* p = static_cast<Posted*>(data);
-          if (*p->alive) p->task();
-          return G_SOURCE_REMOVE;
-        },
-        posted, [](gpointer data) { delete static_cast<Posted*>(data); });
-  }
+  void post(std::function<void()> task) override { ui_tasks_.post(std::move(task)); }
 
  private:
   void build_web_context(const ShellSettings& settings) {
@@ -236,45 +226,35 @@ class GtkShell final : public Shell {
       g_error_free(error);
       return;
     }
-    auto* pending = new PendingRequest{WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)),
-                                       webkit_uri_scheme_request_get_path(request)};
-    g_thread_pool_push(self->request_pool_, pending, nullptr);
+    auto pending = std::make_unique<PendingRequest>(PendingRequest{
+        GObjectPtr<WebKitURISchemeRequest>(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request))),
+        webkit_uri_scheme_request_get_path(request)});
+    g_thread_pool_push(self->request_pool_, pending.release(), nullptr);  // answer_on_worker takes it back
   }
 
   struct PendingRequest {
-    WebKitURISchemeRequest* request;  // a reference, released once finished
+    GObjectPtr<WebKitURISchemeRequest> request;  // released on the UI thread once finished
     std::string path;
   };
 
   static void answer_on_worker(gpointer pending_data, gpointer data) {
     auto* self = static_cast<GtkShell*>(data);
-    std::unique_ptr<PendingRequest> pending(static_cast<PendingRequest*>(pending_data));
-    struct Answered {
-      WebKitURISchemeRequest* request;
-      SchemeAnswer answer;
-      std::string origin;
-    };
-    auto* answered = new Answered{pending->request, self->client_.answer_request(pending->path), self->origin_};
-    g_main_context_invoke_full(
-        nullptr, G_PRIORITY_DEFAULT,
-        [](gpointer done) -> gboolean {
-          auto* a = static_cast<Answered*>(done);
-          finish_request(a->request, std::move(a->answer), a->origin);
-          return G_SOURCE_REMOVE;
-        },
-        answered,
-        [](gpointer done) {
-          auto* a = static_cast<Answered*>(done);
-          g_object_unref(a->request);
-          delete a;
-        });
+    std::unique_ptr<PendingRequest> taken(static_cast<PendingRequest*>(pending_data));
+    // Shared: a task must be copyable. The UI thread finishes the request, or the queue releases it
+    // there at shut-down; the request's reference never ends on this thread.
+    auto pending = std::shared_ptr<PendingRequest>(std::move(taken));
+    SchemeAnswer answer = self->client_.answer_request(pending->path);
+    self->ui_tasks_.post([pending, answer = std::move(answer), origin = self->origin_]() mutable {
+      finish_request(pending->request.get(), std::move(answer), origin);
+    });
   }
 
   static void finish_request(WebKitURISchemeRequest* request, SchemeAnswer answer, const std::string& origin) {
-    auto* body = new std::string(std::move(answer.body));
-    GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
-                                               [](gpointer owned) { delete static_cast<std::string*>(owned); },
-                                               body);
+    auto body = std::make_unique<std::string>(std::move(answer.body));
+    GBytes* bytes = g_bytes_new_with_free_func(
+        body->data(), body->size(), [](gpointer owned) { std::unique_ptr<std::string>(static_cast<std::string*>(owned)); },
+        body.get());
+    body.release();  // the bytes own it now
     GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
     const auto length = static_cast<gint64>(g_bytes_get_size(bytes));
     g_bytes_unref(bytes);
@@ -356,8 +336,8 @@ class GtkShell final : public Shell {
   ShellClient& client_;
   std::string origin_;
   std::string host_;
+  UiTaskQueue ui_tasks_{nullptr};  // before the pool, whose workers post to it
   GThreadPool* request_pool_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   GObjectPtr<WebKitWebContext> context_;
   GObjectPtr<WebKitUserContentManager> content_manager_;
   WebKitWebView* view_ = nullptr;  // owned by the window

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "main/config.h"
+#include "config/config.h"
 
 namespace orlenta::host {
 namespace {

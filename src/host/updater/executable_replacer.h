@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <span>
 
-#include "content/status.h"
+#include "content/table/status.h"
 
 namespace orlenta::updater {
 

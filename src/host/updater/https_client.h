@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "content/status.h"
+#include "content/table/status.h"
 
 namespace orlenta::updater {
 

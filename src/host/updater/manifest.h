@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/status.h"
+#include "content/table/status.h"
 #include "host/updater/semver.h"
 
 namespace orlenta::updater {

@@ -110,6 +110,23 @@ Result<Signature> parse_signature(std::string_view text) {
   return signature;
 }
 
+std::optional<SemVer> signed_version(const Signature& signature) {
+  constexpr std::string_view kField = "version:";
+  std::optional<SemVer> found;
+  std::string_view rest = signature.trusted_comment;
+  for (;;) {
+    const auto tab = rest.find('\t');
+    const std::string_view field = rest.substr(0, tab);
+    if (field.starts_with(kField)) {
+      if (found) return std::nullopt;
+      found = parse_semver(field.substr(kField.size()));
+      if (!found) return std::nullopt;
+    }
+    if (tab == std::string_view::npos) return found;
+    rest.remove_prefix(tab + 1);
+  }
+}
+
 Status verify(const PublicKey& key, const Signature& signature, std::span<const std::uint8_t> message) {
   init_sodium();
   if (signature.key_id != key.key_id) {

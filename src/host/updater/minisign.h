@@ -8,11 +8,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "content/status.h"
+#include "content/table/status.h"
+#include "host/updater/semver.h"
 
 namespace orlenta::updater {
 
@@ -47,6 +49,11 @@ Result<PublicKey> parse_public_key_setting(std::string_view base64_text);
 
 // A signature file, given as its text or as one Base64 text of it.
 Result<Signature> parse_signature(std::string_view text);
+
+// The release version the trusted comment names ("version:<semver>" among its tab-separated
+// fields, as the release tool writes it); nullopt when it names none or more than one. Trust it
+// only after verify() succeeded: the global signature covers the trusted comment.
+std::optional<SemVer> signed_version(const Signature& signature);
 
 // Ok only when the signature's key id is the key's, the signature over `message` verifies and the
 // global signature over the trusted comment verifies.

@@ -112,4 +112,9 @@ std::string sign(const KeyPair& pair, std::span<const std::uint8_t> message, std
          std::string(trusted_comment) + "\n" + base64_encode(global) + "\n";
 }
 
+std::string release_trusted_comment(std::int64_t timestamp, std::string_view file_name, std::string_view version) {
+  return "timestamp:" + std::to_string(timestamp) + "\tfile:" + std::string(file_name) + "\tversion:" +
+         std::string(version) + "\thashed";
+}
+
 }  // namespace orlenta::updater

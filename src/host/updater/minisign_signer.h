@@ -27,6 +27,10 @@ std::string public_key_setting(const PublicKey& key);
 std::string secret_key_file(const KeyPair& pair);
 Result<KeyPair> parse_secret_key_file(std::string_view text);
 
+// The trusted comment the release tool signs: "timestamp:<t>\tfile:<name>\tversion:<v>\thashed".
+// The updater installs only an installer whose signed version is the one it was offered.
+std::string release_trusted_comment(std::int64_t timestamp, std::string_view file_name, std::string_view version);
+
 // The signature file text for `message`.
 std::string sign(const KeyPair& pair, std::span<const std::uint8_t> message, std::string_view trusted_comment,
                  SignatureAlgorithm algorithm = SignatureAlgorithm::prehashed);

@@ -2,7 +2,10 @@
 //   orlenta-release-key generate SECRET_KEY_FILE   writes a new secret key (mode 0600, never into
 //                                                  the repository) and prints the public key setting
 //   orlenta-release-key public SECRET_KEY_FILE     prints the public key setting and key file
-//   orlenta-release-key sign SECRET_KEY_FILE FILE  prints FILE's signature as the manifest takes it
+//   orlenta-release-key sign SECRET_KEY_FILE FILE VERSION
+//                                                  prints FILE's signature as the manifest takes it;
+//                                                  the signed trusted comment names VERSION, and the
+//                                                  updater installs the file only as that version
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +16,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ using namespace orlenta::updater;
 
 int usage() {
   std::cerr << "usage: orlenta-release-key generate|public SECRET_KEY_FILE\n"
-               "       orlenta-release-key sign SECRET_KEY_FILE FILE\n";
+               "       orlenta-release-key sign SECRET_KEY_FILE FILE VERSION\n";
   return 2;
 }
 
@@ -59,7 +61,7 @@ int generate(const std::string& path) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 2 && args[0] == "generate") return generate(args[1]);
-  if (args.size() < 2 || (args[0] == "public" && args.size() != 2) || (args[0] == "sign" && args.size() != 3)) {
+  if (args.size() < 2 || (args[0] == "public" && args.size() != 2) || (args[0] == "sign" && args.size() != 4)) {
     return usage();
   }
   std::string secret_text;
@@ -82,11 +84,14 @@ int main(int argc, char** argv) {
     std::perror(args[2].c_str());
     return 1;
   }
-  std::ostringstream comment;
-  comment << "timestamp:" << std::time(nullptr) << "\tfile:" << std::filesystem::path(args[2]).filename().string()
-          << "\thashed";
-  auto signature = sign(*pair, std::span(reinterpret_cast<const std::uint8_t*>(message.data()), message.size()),
-                        comment.str());
+  if (!parse_semver(args[3])) {
+    std::cerr << args[3] << " is not a semantic version\n";
+    return 2;
+  }
+  const std::string comment =
+      release_trusted_comment(std::time(nullptr), std::filesystem::path(args[2]).filename().string(), args[3]);
+  auto signature =
+      sign(*pair, std::span(reinterpret_cast<const std::uint8_t*>(message.data()), message.size()), comment);
   std::cout << base64_encode(std::span(reinterpret_cast<const std::uint8_t*>(signature.data()), signature.size()))
             << "\n";
   return 0;

@@ -10,6 +10,24 @@ namespace {
 constexpr std::size_t kMaxManifestBytes = 1 << 20;
 constexpr std::size_t kMaxInstallerBytes = std::size_t{512} << 20;
 
+// A validly signed installer of an older release, offered as newer, would roll the program back
+// to a version with known faults: the signed trusted comment names the version it was released as.
+Status check_signed_version(const Signature& signature, const Update& update, const std::string& running_version) {
+  const auto signed_as = signed_version(signature);
+  if (!signed_as) return Status::corruption("The update's signature names no release version.");
+  const auto offered = parse_semver(update.version);
+  const auto running = parse_semver(running_version);
+  if (!offered || !running || compare(*signed_as, *offered) != 0) {
+    return Status::corruption("The update is signed as a different version than the one offered (" + update.version +
+                              ").");
+  }
+  if (compare(*signed_as, *running) <= 0) {
+    return Status::corruption("The update is signed as version " + update.version +
+                              ", which is not newer than the running version " + running_version + ".");
+  }
+  return Status::ok();
+}
+
 }  // namespace
 
 nlohmann::json download_event_message(const DownloadEvent& event) {
@@ -88,6 +106,7 @@ Result<VerifiedInstaller> Updater::download(const Update& update, const Download
   on_event(DownloadEvent::finished());
 
   if (auto verified = verify(*key, *signature, *bytes); !verified.is_ok()) return verified;
+  if (auto offered = check_signed_version(*signature, update, settings_.current_version); !offered.is_ok()) return offered;
   return VerifiedInstaller(std::move(bytes).value());
 }
 

@@ -19,11 +19,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/status.h"
+#include "content/table/status.h"
 #include "host/updater/https_client.h"
 #include "host/updater/manifest.h"
 #include "host/updater/minisign.h"
-#include "main/config.h"
+#include "config/config.h"
 
 namespace orlenta::updater {
 
@@ -101,7 +101,8 @@ class Updater {
   // The newer release, or nullopt when the server offers none newer than the running version.
   Result<std::optional<Update>> check(const CheckOptions& options) const;
 
-  // Downloads the installer, reporting progress, and verifies its signature.
+  // Downloads the installer, reporting progress, and verifies its signature and that the signed
+  // trusted comment names the offered version, which must be newer than the running one.
   Result<VerifiedInstaller> download(const Update& update, const DownloadEventSink& on_event,
                                      const CancelCheck& cancelled = {}) const;
 

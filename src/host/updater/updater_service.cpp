@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
-#include <mutex>
-#include <thread>
-#include <vector>
+
+#include "host/serial_worker.h"
 
 namespace orlenta::host {
 namespace {
@@ -82,11 +81,9 @@ class UpdaterService final : public Service {
  public:
   UpdaterService(Updater updater, ResourceTable& resources) : updater_(std::move(updater)), resources_(resources) {}
 
-  ~UpdaterService() override {
-    stopping_ = true;
-    std::lock_guard lock(tasks_mutex_);
-    for (auto& task : tasks_) task.join();
-  }
+  // Running and queued requests see `stopping_` and end early; the worker, destroyed first,
+  // answers them all before it joins.
+  ~UpdaterService() override { stopping_ = true; }
 
   std::string_view name() const override { return kUpdaterServiceName; }
   bool has_command(std::string_view command) const override {
@@ -171,18 +168,16 @@ class UpdaterService final : public Service {
     });
   }
 
-  // Network and file work never runs on the UI thread.
+  // Network and file work never runs on the UI thread; one worker does it all, in call order.
   template <class Task>
   void run(Task task) {
-    std::lock_guard lock(tasks_mutex_);
-    tasks_.emplace_back(std::move(task));
+    worker_.post(std::move(task));
   }
 
   const Updater updater_;
   ResourceTable& resources_;
   std::atomic<bool> stopping_{false};
-  std::mutex tasks_mutex_;
-  std::vector<std::thread> tasks_;
+  SerialWorker worker_;  // last: joined before the members its tasks use go away
 };
 
 }  // namespace

@@ -5,8 +5,8 @@
 //   download_and_install {rid, onEvent?} → null, once the verified update is installed
 // `onEvent` is a channel that receives the download's Started, Progress and Finished messages.
 // Pending updates and downloaded bytes are resources of the shared table, released by
-// "plugin:resources|close". Each call runs on its own background task; the service stops running
-// requests and waits for its tasks when it is destroyed.
+// "plugin:resources|close". Calls run one after another on one background worker; the service
+// cancels running and queued requests and waits for the worker when it is destroyed.
 #pragma once
 
 #include <memory>
