@@ -6,7 +6,7 @@ if(NOT ORLENTA_APP)
   return()
 endif()
 
-# The program's identity; the identifier and product name are those of src/main/config.h.
+# The program's identity; the identifier and product name are those of src/config/config.h.
 set(ORLENTA_APP_ID "app.orlenta.desktop")
 set(ORLENTA_PRODUCT_NAME "Orlenta")
 set(ORLENTA_DESCRIPTION "A biblical study environment from Calvenor.")

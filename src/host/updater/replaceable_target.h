@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "content/status.h"
+#include "content/table/status.h"
 
 namespace orlenta::updater {
 
