@@ -11,6 +11,9 @@ import { SourceNotes } from "./SourceNotes";
 // Word buttons look as they do in the Greek text.
 import "../greek/greek.css";
 
+/** The id of a WLC word's button, where focus returns when its detail closes. */
+export const hebrewWordButtonId = (tokenId: string): string => `hebrew-token-${tokenId}`;
+
 export interface SourceChapterTextProps {
   readonly manifest: EditionManifest;
   readonly bookName: string;
@@ -56,7 +59,7 @@ export function SourceChapterText(props: SourceChapterTextProps): ReactNode {
                   {part.prefix}
                   <button
                     type="button"
-                    id={`hebrew-token-${token.id}`}
+                    id={hebrewWordButtonId(token.id)}
                     className={props.analysisDisplay ? "word-button hebrew-word hebrew-word-analysed" : "word-button hebrew-word"}
                     lang={hebrewLanguageTag(token.language)}
                     aria-pressed={props.selectedWord === token.id}

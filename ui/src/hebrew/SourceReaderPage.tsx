@@ -17,7 +17,7 @@ import { validEnglishReferences } from "./englishReferences";
 import { GlossAttribution, GlossError } from "./GlossViews";
 import { hebrewExplorerAddress, sourceReaderAddress } from "./hebrewAddresses";
 import { useHebrewServices } from "./hebrewServices";
-import { SourceChapterText } from "./SourceChapterText";
+import { hebrewWordButtonId, SourceChapterText } from "./SourceChapterText";
 import { holdsSourceReference, neighbourSourceChapter, readPassageInput, sourceBookName, SOURCE_NAVIGATION_MESSAGES, withScope } from "./sourceNavigation";
 import { moveAddress, parseSourceReaderLocation, withParameters, type SourceReaderLocation } from "./sourceReaderLocation";
 import { SourceSearchResults } from "./SourceSearchResults";
@@ -118,7 +118,7 @@ export function SourceReaderPage(): ReactNode {
   const closeWord = () => {
     const id = location.word;
     replace({ word: null });
-    if (id !== undefined) document.getElementById(`hebrew-token-${id}`)?.focus();
+    if (id !== undefined) document.getElementById(hebrewWordButtonId(id))?.focus();
   };
   const selectedVerse = location.verse !== undefined ? chapter?.verses.find((verse) => verse.verse === location.verse) : undefined;
   const copySelection = () => {
