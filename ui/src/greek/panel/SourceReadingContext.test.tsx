@@ -1,0 +1,79 @@
+// @vitest-environment jsdom
+// The source reader's Compare opens the study panel in compare mode for the source chapter, and
+// closing it returns focus to Compare (on the sample tree; skipped without it).
+import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { createGlossLoader } from "../../hebrew/contextualGlosses";
+import { CORPUS_RELEASE_ID } from "../../hebrew/corpusRelease";
+import { sampleHas, sampleStore } from "../../hebrew/fixtures/sampleTree";
+import { createHebrewCorpus } from "../../hebrew/hebrewCorpus";
+import { createHebrewLexicon } from "../../hebrew/hebrewLexicon";
+import { HebrewServicesProvider, type HebrewServices } from "../../hebrew/hebrewServices";
+import { SourceReaderPage } from "../../hebrew/SourceReaderPage";
+import { SourceReadingContext } from "./SourceReadingContext";
+import { STUDY_PANEL_TEXTS } from "./studyPanelRules";
+
+beforeEach(() => {
+  window.matchMedia = ((query: string) => ({ matches: !query.includes("max-width"), media: query, addEventListener: () => {}, removeEventListener: () => {} })) as unknown as typeof window.matchMedia;
+  HTMLDialogElement.prototype.show = function show(this: HTMLDialogElement) {
+    this.setAttribute("open", "");
+  };
+  HTMLDialogElement.prototype.showModal = HTMLDialogElement.prototype.show;
+  HTMLDialogElement.prototype.close = function close(this: HTMLDialogElement) {
+    this.removeAttribute("open");
+  };
+  window.HTMLElement.prototype.scrollIntoView = () => {};
+});
+
+afterEach(() => {
+  cleanup();
+  localStorage.clear();
+  sessionStorage.clear();
+});
+
+function openReader(address: string, slot: Partial<HebrewServices> = { englishReadingContext: SourceReadingContext }) {
+  window.history.replaceState(null, "", address);
+  const { fetch } = sampleStore();
+  render(
+    <HebrewServicesProvider value={{ corpus: createHebrewCorpus({ fetch }), lexicon: createHebrewLexicon({ fetch }), glosses: createGlossLoader({ fetch }), ...slot }}>
+      <SourceReaderPage />
+    </HebrewServicesProvider>,
+  );
+}
+
+const params = () => new URLSearchParams(window.location.search);
+
+describe.skipIf(!sampleHas(`corpus/${CORPUS_RELEASE_ID}`))("English reading context beside the source reader", () => {
+  it("offers no Compare until the slot is filled", async () => {
+    openReader("/read/PSA/3?translation=WLC", {});
+    await screen.findByRole("heading", { name: "Psalms 3" });
+    expect(screen.queryByRole("button", { name: /Compare/ })).toBeNull();
+  });
+
+  it.each([
+    ["WLC", "/read/PSA/3?translation=WLC&verses=2", "Psalms 3:2", STUDY_PANEL_TEXTS.syncVerses],
+    ["CVUL", "/read/PSA/3?translation=CVUL", "Psalms 3", STUDY_PANEL_TEXTS.syncByNumber],
+  ])("%s: Compare opens the compare panel for the source chapter; closing returns focus to Compare", async (_, address, label, sync) => {
+    openReader(address);
+    await screen.findByRole("heading", { name: "Psalms 3" });
+    const compare = screen.getByRole("button", { name: /Compare/ });
+    fireEvent.click(compare);
+    expect(params().get("parallel")).toBe("1");
+    const dialog = await screen.findByRole("dialog", { name: "Compare editions" });
+    expect(dialog.textContent).toContain(label);
+    expect(dialog.textContent).toContain(STUDY_PANEL_TEXTS.unavailableMode);
+    expect(screen.getByRole("checkbox", { name: sync })).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: STUDY_PANEL_TEXTS.closeLabel }));
+    expect(params().has("parallel")).toBe(false);
+    expect(screen.queryByRole("dialog")).toBeNull();
+    expect(document.activeElement).toBe(compare);
+  });
+
+  it("from panel=hebrew, Compare moves the address to panel=compare", async () => {
+    openReader("/read/PSA/3?translation=CVUL&panel=hebrew");
+    await screen.findByRole("heading", { name: "Psalms 3" });
+    fireEvent.click(screen.getByRole("button", { name: /Compare/ }));
+    expect([params().get("panel"), params().has("parallel")]).toEqual(["compare", false]);
+    expect(await screen.findByRole("dialog", { name: "Compare editions" })).toBeTruthy();
+  });
+});
