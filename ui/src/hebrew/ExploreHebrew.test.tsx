@@ -71,7 +71,7 @@ describe.skipIf(!sampleHas(`corpus/${CORPUS_RELEASE_ID}`))("Explore Hebrew on th
     expect(word.id).toBe(`hebrew-token-${id}`);
     expect(word.getAttribute("aria-pressed")).toBe("true");
     expect(within(detail).getByText("Hebrew · OSHB analysis")).toBeTruthy();
-    expect(await within(detail).findByRole("link", { name: /^Explore H\d+ · [\d,]+ occurrences →$/ })).toBeTruthy();
+    expect(await within(detail).findByRole("link", { name: /^Explore [HA]\d+[a-z]? · [\d,]+ occurrences →$/ })).toBeTruthy();
     expect(within(detail).getByText(EXPLORE_HEBREW_TEXTS.note)).toBeTruthy();
     expect(screen.getByRole("link", { name: EXPLORE_HEBREW_TEXTS.mainView }).getAttribute("href")).toBe("/read/MAL/3?translation=WLC&verses=23");
     fireEvent.click(within(detail).getByRole("button", { name: EXPLORE_HEBREW_TEXTS.close }));
