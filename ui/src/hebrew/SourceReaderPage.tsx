@@ -143,6 +143,7 @@ export function SourceReaderPage(): ReactNode {
   const selectedToken = location.word !== undefined ? tokens?.get(location.word) : undefined;
   const verseOfWord = analysed?.chapter.verses.find((verse) => verse.tokens.some((token) => token.id === location.word));
   const EnglishContext = services.englishReadingContext;
+  const panelOpen = study !== null || (EnglishContext !== undefined && location.parallel && location.word === undefined);
   const englishReferences = [...new Set((selectedVerse ? [selectedVerse] : (chapter?.verses ?? [])).flatMap((verse) => validEnglishReferences(verse).map((entry) => entry.reference)))];
   const previous = ready ? neighbourSourceChapter(ready.manifest, location.book, location.chapter, -1) : null;
   const next = ready ? neighbourSourceChapter(ready.manifest, location.book, location.chapter, 1) : null;
@@ -162,7 +163,7 @@ export function SourceReaderPage(): ReactNode {
       footerNavigation={{ label: "Site", links: [{ label: "Library", href: "/library" }, DOWNLOADS_LINK] }}
       chromeHidden={focusMode}
     >
-      <div className={`source-reader${focusMode ? " reading-focus" : ""}${study !== null ? " source-reader-studying" : ""}`}>
+      <div className={`source-reader${focusMode ? " reading-focus" : ""}${study !== null ? " source-reader-studying" : ""}${panelOpen ? " source-reader-beside-panel" : ""}`}>
         <div className="source-toolbar" role="toolbar" aria-label="Source reader tools">
           <button type="button" aria-label="Previous chapter" disabled={previous === null} onClick={() => previous && move(previous.book, previous.chapter)}>
             ←
