@@ -3,6 +3,7 @@
 // switch and the word detail's focus rules (skipped without the sample).
 import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { stubPanelDom } from "../greek/fixtures/panelDom";
 import { StudyPanel } from "../greek/panel/StudyPanel";
 import type { SourceChapter } from "../greek/panel/studyPanelRules";
 import type { ReferenceRange } from "../scripture/references";
@@ -16,15 +17,7 @@ import { createHebrewLexicon } from "./hebrewLexicon";
 import { HebrewServicesProvider } from "./hebrewServices";
 
 beforeEach(() => {
-  window.matchMedia = ((query: string) => ({ matches: true, media: query, addEventListener: () => {}, removeEventListener: () => {} })) as unknown as typeof window.matchMedia;
-  HTMLDialogElement.prototype.show = function show(this: HTMLDialogElement) {
-    this.setAttribute("open", "");
-  };
-  HTMLDialogElement.prototype.showModal = HTMLDialogElement.prototype.show;
-  HTMLDialogElement.prototype.close = function close(this: HTMLDialogElement) {
-    this.removeAttribute("open");
-  };
-  window.HTMLElement.prototype.scrollIntoView = () => {};
+  stubPanelDom(() => true);
 });
 
 afterEach(() => {

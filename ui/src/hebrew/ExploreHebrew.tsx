@@ -1,8 +1,9 @@
 // Explore Hebrew in the study panel: the WLC verses of the passage (or of the chosen Hebrew chapter
 // beside a source chapter) with the display switch, glosses, notes and the chosen word's detail.
-import { forwardRef, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { forwardRef, useEffect, useMemo, useState, type ReactNode } from "react";
 import { WORD_DETAIL_CLASS, WORD_DETAIL_HEADING_CLASS } from "../greek/explore/WordDetail";
 import { INSPECTOR_CLASS } from "../greek/explore/ExploreGreek";
+import { useChosenWordFocus } from "../greek/explore/useChosenWordFocus";
 import { useLatestLoad } from "../greek/useLatestLoad";
 import type { ReferenceRange } from "../scripture/references";
 import { AppLink } from "../shell/AppLink";
@@ -10,7 +11,6 @@ import { MixedDirectionText } from "../shell/MixedDirectionText";
 import type { GlossRow, GlossRows } from "./contextualGlosses";
 import type { HebrewToken, LemmaIndex, MorphologyTable, SourceNote } from "./corpusDocuments";
 import { CORPUS_MESSAGES } from "./corpusRelease";
-import { DictionaryReferences } from "./DictionaryReferences";
 import {
   anchorsLine,
   EXPLORE_HEBREW_TEXTS,
@@ -21,15 +21,15 @@ import {
   missingNotice,
   verseHeading,
 } from "./exploreHebrewRules";
-import { GlossAttribution, GlossDetail, GlossError, InlineGloss, UnmatchedGlossNotice } from "./GlossViews";
+import { GlossAttribution, GlossError, InlineGloss, UnmatchedGlossNotice } from "./GlossViews";
 import { useHebrewServices } from "./hebrewServices";
 import { hebrewStudyPassage } from "./hebrewStudyInput";
 import { HebrewText, hebrewLanguageTag } from "./HebrewText";
-import { hebrewWordButtonId } from "./SourceChapterText";
+import { hebrewWordButtonId, VersePartView } from "./HebrewWordButton";
 import { noteLabel, readingLabel } from "./SourceNotes";
 import type { HebrewStudyPassage, StudyVerse } from "./studyPassage";
 import { useContextualGlosses } from "./useContextualGlosses";
-import { ExploreKeyLinks, matchingStudies, WordAnalysisList } from "./WordInspector";
+import { matchingStudies, StudyLink, WordSources } from "./WordInspector";
 import "./hebrew.css";
 
 export interface ExploreHebrewProps {
@@ -73,9 +73,6 @@ export function ExploreHebrew({ ranges, source, hebrewChapter, wide, onLoaded }:
   const [initial] = useState(readAddress);
   const [analysisDisplay, setAnalysisDisplay] = useState(initial.analysis);
   const [selectedId, setSelectedId] = useState<string | null>(initial.token);
-  const chosen = useRef(false);
-  const headingRef = useRef<HTMLHeadingElement>(null);
-  const inspectorRef = useRef<HTMLElement>(null);
 
   const input = exploreHebrewInput(ranges, source, hebrewChapter);
   const key = JSON.stringify(input);
@@ -99,17 +96,10 @@ export function ExploreHebrew({ ranges, source, hebrewChapter, wide, onLoaded }:
     // Once per loaded passage.
   }, [loaded]);
 
-  // A chosen word's heading takes focus: the inspector starts at its top, a narrow window centres it.
-  useEffect(() => {
-    if (!chosen.current || selected === null) return;
-    chosen.current = false;
-    headingRef.current?.focus({ preventScroll: true });
-    if (wide && inspectorRef.current) inspectorRef.current.scrollTop = 0;
-    else headingRef.current?.scrollIntoView({ block: "center" });
-  }, [selected, wide]);
+  const { headingRef, inspectorRef, markChosen } = useChosenWordFocus(selected, wide);
 
   const choose = (token: HebrewToken) => {
-    chosen.current = true;
+    markChosen();
     setSelectedId(token.id);
     replaceAddress({ token: token.id });
   };
@@ -227,22 +217,16 @@ function StudyVerseView({ verse, fromSourceChapter, analysisDisplay, glossRows, 
       <p className="source-text source-text-hebrew" lang="he" dir="rtl">
         {verse.parts.map((part, position) => {
           const token = part.token !== undefined ? tokens.get(part.token) : undefined;
-          if (token === undefined) return <span key={position}>{`${part.prefix}${part.text}`}</span>;
           return (
-            <span key={position}>
-              {part.prefix}
-              <button
-                type="button"
-                id={hebrewWordButtonId(token.id)}
-                className={analysisDisplay ? "word-button hebrew-word hebrew-word-analysed" : "word-button hebrew-word"}
-                lang={hebrewLanguageTag(token.language)}
-                aria-pressed={selectedId === token.id}
-                onClick={() => onWord(token)}
-              >
-                {part.text}
-                {analysisDisplay && <WordAnalysisRows token={token} row={glossRows?.get(token.id)} loading={glossLoading} />}
-              </button>
-            </span>
+            <VersePartView
+              key={position}
+              part={part}
+              token={token}
+              analysisDisplay={analysisDisplay}
+              pressed={token !== undefined && selectedId === token.id}
+              onWord={onWord}
+              analysis={token && <WordAnalysisRows token={token} row={glossRows?.get(token.id)} loading={glossLoading} />}
+            />
           );
         })}
       </p>
@@ -307,7 +291,6 @@ export interface HebrewWordDetailProps {
 
 export const HebrewWordDetail = forwardRef<HTMLHeadingElement, HebrewWordDetailProps>(function HebrewWordDetail(props, headingRef) {
   const { token } = props;
-  const keys = [...new Set(token.keys)];
   const studies = matchingStudies(props.index, props.verseTokens, token.id);
   return (
     <section className={WORD_DETAIL_CLASS} aria-label={EXPLORE_HEBREW_TEXTS.detail}>
@@ -317,17 +300,20 @@ export const HebrewWordDetail = forwardRef<HTMLHeadingElement, HebrewWordDetailP
       <button type="button" onClick={props.onClose}>
         {EXPLORE_HEBREW_TEXTS.close}
       </button>
-      <p>{`${token.language} · OSHB analysis`}</p>
-      <WordAnalysisList token={token} morphology={props.morphology} />
-      <GlossDetail row={props.glossRow} loading={props.glossLoading} installed={props.glossesInstalled} />
-      <DictionaryReferences keys={keys} />
-      <ExploreKeyLinks keys={keys} index={props.index} returnAddress={props.returnAddress} />
+      <WordSources
+        token={token}
+        analysis={{ index: props.index, morphology: props.morphology }}
+        glossRow={props.glossRow}
+        glossLoading={props.glossLoading}
+        glossesInstalled={props.glossesInstalled}
+        returnAddress={props.returnAddress}
+      />
       {props.studiesInstalled ? (
         studies.map((article) => (
           <p key={article.slug}>
             <small>{`${EXPLORE_HEBREW_TEXTS.studiesIntro} · ${article.author ?? ""}`}</small>
             <br />
-            <AppLink href={article.url ?? ""}>{`${article.transliteration ?? ""} — ${article.description ?? ""}`}</AppLink>
+            <StudyLink article={article} />
           </p>
         ))
       ) : (

@@ -94,6 +94,33 @@ export function ExploreKeyLinks({ keys, index, returnAddress }: { keys: readonly
   });
 }
 
+/** A selected word's language line, analysis, gloss, dictionary references and explorer links. */
+export function WordSources(props: {
+  token: HebrewToken;
+  analysis: { index: LemmaIndex; morphology: MorphologyTable };
+  glossRow: GlossRow | undefined;
+  glossLoading: boolean;
+  glossesInstalled: boolean;
+  returnAddress: string;
+}): ReactNode {
+  const { token, analysis } = props;
+  const keys = [...new Set(token.keys)];
+  return (
+    <>
+      <p>{`${token.language} · OSHB analysis`}</p>
+      <WordAnalysisList token={token} morphology={analysis.morphology} />
+      <GlossDetail row={props.glossRow} loading={props.glossLoading} installed={props.glossesInstalled} />
+      <DictionaryReferences keys={keys} />
+      <ExploreKeyLinks keys={keys} index={analysis.index} returnAddress={props.returnAddress} />
+    </>
+  );
+}
+
+/** "<transliteration> — <description>", leading to the study. */
+export function StudyLink({ article }: { article: HebrewStudyArticle }): ReactNode {
+  return <AppLink href={article.url ?? ""}>{`${article.transliteration ?? ""} — ${article.description ?? ""}`}</AppLink>;
+}
+
 /** The authored studies that match a word in its verse. */
 export function matchingStudies(index: LemmaIndex, verseTokens: readonly HebrewToken[], tokenId: string): readonly HebrewStudyArticle[] {
   return index.articles.filter((article) => articleMatchesWord(article, verseTokens, tokenId));
@@ -101,25 +128,27 @@ export function matchingStudies(index: LemmaIndex, verseTokens: readonly HebrewT
 
 function Details(props: WordInspectorProps & { token: HebrewToken; analysis: { index: LemmaIndex; morphology: MorphologyTable } }): ReactNode {
   const { token, analysis } = props;
-  const keys = [...new Set(token.keys)];
   const studies = matchingStudies(analysis.index, props.verseTokens, token.id);
   return (
     <>
       <p className="word-surface">
         <HebrewText text={token.surface} language={hebrewLanguageTag(token.language)} />
       </p>
-      <p>{`${token.language} · OSHB analysis`}</p>
-      <WordAnalysisList token={token} morphology={analysis.morphology} />
-      <GlossDetail row={props.glossRow} loading={props.glossLoading} installed={props.glossesInstalled} />
-      <DictionaryReferences keys={keys} />
-      <ExploreKeyLinks keys={keys} index={analysis.index} returnAddress={props.returnAddress} />
+      <WordSources
+        token={token}
+        analysis={analysis}
+        glossRow={props.glossRow}
+        glossLoading={props.glossLoading}
+        glossesInstalled={props.glossesInstalled}
+        returnAddress={props.returnAddress}
+      />
       {props.studiesInstalled ? (
         studies.length > 0 && (
           <section aria-label={INSPECTOR_TEXTS.studies}>
             <h3>{INSPECTOR_TEXTS.studies}</h3>
             {studies.map((article) => (
               <p key={article.slug}>
-                <AppLink href={article.url ?? ""}>{`${article.transliteration ?? ""} — ${article.description ?? ""}`}</AppLink>
+                <StudyLink article={article} />
                 <small> Tavelin · Read here</small>
               </p>
             ))}

@@ -4,6 +4,7 @@
 // sample tree; skipped without it).
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { stubPanelDom } from "../fixtures/panelDom";
 import { createGlossLoader } from "../../hebrew/contextualGlosses";
 import { CORPUS_RELEASE_ID } from "../../hebrew/corpusRelease";
 import { sampleHas, sampleStore } from "../../hebrew/fixtures/sampleTree";
@@ -17,15 +18,7 @@ import { SourceReadingContext } from "./SourceReadingContext";
 import { STUDY_PANEL_TEXTS } from "./studyPanelRules";
 
 beforeEach(() => {
-  window.matchMedia = ((query: string) => ({ matches: !query.includes("max-width"), media: query, addEventListener: () => {}, removeEventListener: () => {} })) as unknown as typeof window.matchMedia;
-  HTMLDialogElement.prototype.show = function show(this: HTMLDialogElement) {
-    this.setAttribute("open", "");
-  };
-  HTMLDialogElement.prototype.showModal = HTMLDialogElement.prototype.show;
-  HTMLDialogElement.prototype.close = function close(this: HTMLDialogElement) {
-    this.removeAttribute("open");
-  };
-  window.HTMLElement.prototype.scrollIntoView = () => {};
+  stubPanelDom((query) => !query.includes("max-width"));
 });
 
 afterEach(() => {
