@@ -6,7 +6,7 @@ import type { GlossRows } from "./contextualGlosses";
 import type { EditionManifest, HebrewToken, SourceChapter } from "./corpusDocuments";
 import { validEnglishReferences } from "./englishReferences";
 import { InlineGloss, UnmatchedGlossNotice } from "./GlossViews";
-import { hebrewLanguageTag } from "./HebrewText";
+import { VersePartView } from "./HebrewWordButton";
 import { SourceNotes } from "./SourceNotes";
 // Word buttons look as they do in the Greek text.
 import "../greek/greek.css";
@@ -50,22 +50,16 @@ export function SourceChapterText(props: SourceChapterTextProps): ReactNode {
             </sup>{" "}
             {verse.parts.map((part, index) => {
               const token = part.token !== undefined ? tokens?.get(part.token) : undefined;
-              if (token === undefined) return <span key={index}>{`${part.prefix}${part.text}`}</span>;
               return (
-                <span key={index}>
-                  {part.prefix}
-                  <button
-                    type="button"
-                    id={`hebrew-token-${token.id}`}
-                    className={props.analysisDisplay ? "word-button hebrew-word hebrew-word-analysed" : "word-button hebrew-word"}
-                    lang={hebrewLanguageTag(token.language)}
-                    aria-pressed={props.selectedWord === token.id}
-                    onClick={() => props.onWord(token.id)}
-                  >
-                    {part.text}
-                    {props.analysisDisplay && <InlineGloss row={props.glossRows?.get(token.id)} loading={props.glossLoading} />}
-                  </button>
-                </span>
+                <VersePartView
+                  key={index}
+                  part={part}
+                  token={token}
+                  analysisDisplay={props.analysisDisplay}
+                  pressed={token !== undefined && props.selectedWord === token.id}
+                  onWord={(word) => props.onWord(word.id)}
+                  analysis={token && <InlineGloss row={props.glossRows?.get(token.id)} loading={props.glossLoading} />}
+                />
               );
             })}
             {props.analysisDisplay && <UnmatchedGlossNotice rows={props.glossRows} tokenIds={wordIds} />}

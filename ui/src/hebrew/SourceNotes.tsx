@@ -5,8 +5,8 @@ import { textDirection } from "../shell/mixedDirection";
 import type { SourceNote } from "./corpusDocuments";
 import { HebrewText } from "./HebrewText";
 
-const noteLabel = (kind: string) => (kind === "variant" ? "Reading variant" : kind === "alternative" ? "Alternative reading" : "Source annotation");
-const readingLabel = (type: string) => (type === "x-qere" ? "Read (qere)" : type);
+export const noteLabel = (kind: string) => (kind === "variant" ? "Reading variant" : kind === "alternative" ? "Alternative reading" : "Source annotation");
+export const readingLabel = (type: string) => (type === "x-qere" ? "Read (qere)" : type);
 
 export function SourceNotes({ notes, chapter, verse }: { notes: readonly SourceNote[]; chapter: number; verse: number }): ReactNode {
   if (notes.length === 0) return null;

@@ -1,6 +1,8 @@
 // The source reader: a WLC or CVUL chapter in its own numbering with navigation, source search,
 // selection and copy, the word-analysis display and the word inspector.
 import { useEffect, useMemo, useRef, useState, type FormEvent, type ReactNode } from "react";
+import { SourceStudyButtons, SourceStudyPanel } from "../greek/panel/SourceStudy";
+import { offersHebrew, openSourceStudy, sourceStudyAddress, type SourceStudyMode } from "../greek/panel/sourceStudyRules";
 import { clearFocusReading, navigate } from "../reader/navigation";
 import { textSizeRem } from "../reader/textSize";
 import { useReadingPreferences } from "../reader/useReadingPreferences";
@@ -17,6 +19,7 @@ import { validEnglishReferences } from "./englishReferences";
 import { GlossAttribution, GlossError } from "./GlossViews";
 import { hebrewExplorerAddress, sourceReaderAddress } from "./hebrewAddresses";
 import { useHebrewServices } from "./hebrewServices";
+import { hebrewWordButtonId } from "./HebrewWordButton";
 import { SourceChapterText } from "./SourceChapterText";
 import { holdsSourceReference, neighbourSourceChapter, readPassageInput, sourceBookName, SOURCE_NAVIGATION_MESSAGES, withScope } from "./sourceNavigation";
 import { moveAddress, parseSourceReaderLocation, withParameters, type SourceReaderLocation } from "./sourceReaderLocation";
@@ -29,14 +32,15 @@ import "./hebrew.css";
 const ABOUT_ID = "source-about";
 const READING_LINE = { WLC: "Hebrew / Aramaic reading · Source numbering retained.", CVUL: "Historical Latin translation · Source numbering retained." } as const;
 
-function useLocationState(): [SourceReaderLocation, (changes: Readonly<Record<string, string | null>>) => void] {
+function useLocationState(): [SourceReaderLocation, (changes: Readonly<Record<string, string | null>>) => void, (address: string) => void] {
   const [href, setHref] = useState(() => window.location.href);
   const location = useMemo(() => parseSourceReaderLocation(window.location.pathname, window.location.search), [href]);
-  const replace = (changes: Readonly<Record<string, string | null>>) => {
-    window.history.replaceState(window.history.state, "", withParameters(window.location.pathname, window.location.search, changes));
+  const replaceAddress = (address: string) => {
+    window.history.replaceState(window.history.state, "", address);
     setHref(window.location.href);
   };
-  return [location, replace];
+  const replace = (changes: Readonly<Record<string, string | null>>) => replaceAddress(withParameters(window.location.pathname, window.location.search, changes));
+  return [location, replace, replaceAddress];
 }
 
 /** Edition choice: chapter 1 of the current book where the target has it, else Genesis 1. */
@@ -46,7 +50,7 @@ function editionChoiceAddress(target: string, book: string, sourceBooks: Readonl
 }
 
 export function SourceReaderPage(): ReactNode {
-  const [location, replace] = useLocationState();
+  const [location, replace, replaceAddress] = useLocationState();
   const services = useHebrewServices();
   const { text, analysis } = useSourceChapter(location);
   const preferences = useReadingPreferences();
@@ -60,7 +64,16 @@ export function SourceReaderPage(): ReactNode {
   const [otherBooks, setOtherBooks] = useState<Record<string, readonly string[]>>({});
   const reading = useRef<HTMLDivElement>(null);
   const compareButton = useRef<HTMLButtonElement>(null);
+  const hebrewStudyButton = useRef<HTMLButtonElement>(null);
   const wlc = location.edition === "WLC";
+  // The Latin reader's study buttons: Hebrew only, for the first 39 books.
+  const studyOffer = { book: location.book, offersGreek: false };
+  const study = wlc ? null : openSourceStudy(new URLSearchParams(window.location.search), studyOffer);
+  const toggleStudy = (mode: SourceStudyMode) => replaceAddress(sourceStudyAddress(window.location.pathname, window.location.search, study === mode ? null : mode));
+  const closeStudy = () => {
+    replaceAddress(sourceStudyAddress(window.location.pathname, window.location.search, null));
+    hebrewStudyButton.current?.focus();
+  };
 
   const ready = text.status === "ready" ? text.value : null;
   const chapter = ready?.book.chapters.find((entry) => entry.chapter === location.chapter);
@@ -118,7 +131,7 @@ export function SourceReaderPage(): ReactNode {
   const closeWord = () => {
     const id = location.word;
     replace({ word: null });
-    if (id !== undefined) document.getElementById(`hebrew-token-${id}`)?.focus();
+    if (id !== undefined) document.getElementById(hebrewWordButtonId(id))?.focus();
   };
   const selectedVerse = location.verse !== undefined ? chapter?.verses.find((verse) => verse.verse === location.verse) : undefined;
   const copySelection = () => {
@@ -131,6 +144,7 @@ export function SourceReaderPage(): ReactNode {
   const selectedToken = location.word !== undefined ? tokens?.get(location.word) : undefined;
   const verseOfWord = analysed?.chapter.verses.find((verse) => verse.tokens.some((token) => token.id === location.word));
   const EnglishContext = services.englishReadingContext;
+  const panelOpen = study !== null || (EnglishContext !== undefined && location.parallel && location.word === undefined);
   const englishReferences = [...new Set((selectedVerse ? [selectedVerse] : (chapter?.verses ?? [])).flatMap((verse) => validEnglishReferences(verse).map((entry) => entry.reference)))];
   const previous = ready ? neighbourSourceChapter(ready.manifest, location.book, location.chapter, -1) : null;
   const next = ready ? neighbourSourceChapter(ready.manifest, location.book, location.chapter, 1) : null;
@@ -150,7 +164,7 @@ export function SourceReaderPage(): ReactNode {
       footerNavigation={{ label: "Site", links: [{ label: "Library", href: "/library" }, DOWNLOADS_LINK] }}
       chromeHidden={focusMode}
     >
-      <div className={focusMode ? "source-reader reading-focus" : "source-reader"}>
+      <div className={`source-reader${focusMode ? " reading-focus" : ""}${study !== null ? " source-reader-studying" : ""}${panelOpen ? " source-reader-beside-panel" : ""}`}>
         <div className="source-toolbar" role="toolbar" aria-label="Source reader tools">
           <button type="button" aria-label="Previous chapter" disabled={previous === null} onClick={() => previous && move(previous.book, previous.chapter)}>
             ←
@@ -194,7 +208,11 @@ export function SourceReaderPage(): ReactNode {
               <span aria-hidden="true">Aa</span> Compare
             </button>
           )}
-          {wlc && <AppLink href={hebrewExplorerAddress("", here)}>Hebrew Explorer</AppLink>}
+          {wlc ? (
+            <AppLink href={hebrewExplorerAddress("", here)}>Hebrew Explorer</AppLink>
+          ) : (
+            <SourceStudyButtons open={study} offersGreek={false} offersHebrew={offersHebrew(studyOffer)} onToggle={toggleStudy} hebrewRef={hebrewStudyButton} />
+          )}
           <button type="button" onClick={() => setFocusMode(!focusMode)}>
             {focusMode ? "Exit focus" : "Focus"}
           </button>
@@ -291,6 +309,9 @@ export function SourceReaderPage(): ReactNode {
               returnAddress={here}
               onClose={closeWord}
             />
+          )}
+          {study !== null && (
+            <SourceStudyPanel mode={study} editionId="CVUL" code={location.book} chapter={location.chapter} label={`${bookName} ${location.chapter}`} offersGreek={false} onClose={closeStudy} />
           )}
           {EnglishContext !== undefined && location.parallel && location.word === undefined && (
             <EnglishContext

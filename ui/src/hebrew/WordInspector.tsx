@@ -2,7 +2,7 @@
 import { useEffect, useRef, type ReactNode } from "react";
 import { AppLink } from "../shell/AppLink";
 import { articleMatchesWord } from "./articleMatch";
-import type { HebrewToken, LemmaIndex, MorphologyTable } from "./corpusDocuments";
+import type { HebrewStudyArticle, HebrewToken, LemmaIndex, MorphologyTable } from "./corpusDocuments";
 import { CORPUS_MESSAGES } from "./corpusRelease";
 import { DictionaryReferences } from "./DictionaryReferences";
 import { GlossDetail } from "./GlossViews";
@@ -62,47 +62,93 @@ export function WordInspector(props: WordInspectorProps): ReactNode {
   );
 }
 
+/** "Source word parts", "Source lemma field" and "Morphology" of a token. */
+export function WordAnalysisList({ token, morphology }: { token: HebrewToken; morphology: MorphologyTable }): ReactNode {
+  const language = hebrewLanguageTag(token.language);
+  const description = Object.hasOwn(morphology.codes, token.morph) ? morphology.codes[token.morph] : undefined;
+  return (
+    <dl className="word-analysis">
+      <dt>Source word parts</dt>
+      <dd>
+        <HebrewText text={token.sourceSurface} language={language} />
+      </dd>
+      <dt>Source lemma field</dt>
+      <dd>{token.lemma || INSPECTOR_TEXTS.unavailable}</dd>
+      <dt>Morphology</dt>
+      <dd>
+        {token.morph || INSPECTOR_TEXTS.unavailable} {description ?? INSPECTOR_TEXTS.noDescription}
+      </dd>
+    </dl>
+  );
+}
+
+/** One "Explore <key> · <count> occurrences →" link per key, the count from the lemma index. */
+export function ExploreKeyLinks({ keys, index, returnAddress }: { keys: readonly string[]; index: LemmaIndex; returnAddress: string }): ReactNode {
+  return keys.map((key) => {
+    const count = index.lemmas.find((row) => row.key === key)?.count;
+    return (
+      <p key={key}>
+        <AppLink href={hebrewExplorerAddress(key, returnAddress)}>{`Explore ${key} · ${count === undefined ? "…" : counted(count)} occurrences →`}</AppLink>
+      </p>
+    );
+  });
+}
+
+/** A selected word's language line, analysis, gloss, dictionary references and explorer links. */
+export function WordSources(props: {
+  token: HebrewToken;
+  analysis: { index: LemmaIndex; morphology: MorphologyTable };
+  glossRow: GlossRow | undefined;
+  glossLoading: boolean;
+  glossesInstalled: boolean;
+  returnAddress: string;
+}): ReactNode {
+  const { token, analysis } = props;
+  const keys = [...new Set(token.keys)];
+  return (
+    <>
+      <p>{`${token.language} · OSHB analysis`}</p>
+      <WordAnalysisList token={token} morphology={analysis.morphology} />
+      <GlossDetail row={props.glossRow} loading={props.glossLoading} installed={props.glossesInstalled} />
+      <DictionaryReferences keys={keys} />
+      <ExploreKeyLinks keys={keys} index={analysis.index} returnAddress={props.returnAddress} />
+    </>
+  );
+}
+
+/** "<transliteration> — <description>", leading to the study. */
+export function StudyLink({ article }: { article: HebrewStudyArticle }): ReactNode {
+  return <AppLink href={article.url ?? ""}>{`${article.transliteration ?? ""} — ${article.description ?? ""}`}</AppLink>;
+}
+
+/** The authored studies that match a word in its verse. */
+export function matchingStudies(index: LemmaIndex, verseTokens: readonly HebrewToken[], tokenId: string): readonly HebrewStudyArticle[] {
+  return index.articles.filter((article) => articleMatchesWord(article, verseTokens, tokenId));
+}
+
 function Details(props: WordInspectorProps & { token: HebrewToken; analysis: { index: LemmaIndex; morphology: MorphologyTable } }): ReactNode {
   const { token, analysis } = props;
-  const language = hebrewLanguageTag(token.language);
-  const description = Object.hasOwn(analysis.morphology.codes, token.morph) ? analysis.morphology.codes[token.morph] : undefined;
-  const keys = [...new Set(token.keys)];
-  const studies = analysis.index.articles.filter((article) => articleMatchesWord(article, props.verseTokens, token.id));
+  const studies = matchingStudies(analysis.index, props.verseTokens, token.id);
   return (
     <>
       <p className="word-surface">
-        <HebrewText text={token.surface} language={language} />
+        <HebrewText text={token.surface} language={hebrewLanguageTag(token.language)} />
       </p>
-      <p>{`${token.language} · OSHB analysis`}</p>
-      <dl className="word-analysis">
-        <dt>Source word parts</dt>
-        <dd>
-          <HebrewText text={token.sourceSurface} language={language} />
-        </dd>
-        <dt>Source lemma field</dt>
-        <dd>{token.lemma || INSPECTOR_TEXTS.unavailable}</dd>
-        <dt>Morphology</dt>
-        <dd>
-          {token.morph || INSPECTOR_TEXTS.unavailable} {description ?? INSPECTOR_TEXTS.noDescription}
-        </dd>
-      </dl>
-      <GlossDetail row={props.glossRow} loading={props.glossLoading} installed={props.glossesInstalled} />
-      <DictionaryReferences keys={keys} />
-      {keys.map((key) => {
-        const count = analysis.index.lemmas.find((row) => row.key === key)?.count;
-        return (
-          <p key={key}>
-            <AppLink href={hebrewExplorerAddress(key, props.returnAddress)}>{`Explore ${key} · ${count === undefined ? "…" : counted(count)} occurrences →`}</AppLink>
-          </p>
-        );
-      })}
+      <WordSources
+        token={token}
+        analysis={analysis}
+        glossRow={props.glossRow}
+        glossLoading={props.glossLoading}
+        glossesInstalled={props.glossesInstalled}
+        returnAddress={props.returnAddress}
+      />
       {props.studiesInstalled ? (
         studies.length > 0 && (
           <section aria-label={INSPECTOR_TEXTS.studies}>
             <h3>{INSPECTOR_TEXTS.studies}</h3>
             {studies.map((article) => (
               <p key={article.slug}>
-                <AppLink href={article.url ?? ""}>{`${article.transliteration ?? ""} — ${article.description ?? ""}`}</AppLink>
+                <StudyLink article={article} />
                 <small> Tavelin · Read here</small>
               </p>
             ))}

@@ -33,6 +33,12 @@ export interface HebrewServices {
 }
 
 let sharedCorpus: HebrewCorpus | undefined;
+let installedReadingContext: EnglishReadingContextSlot | undefined;
+
+/** Called once at start-up by the study panel's side; until then the source reader offers no Compare. */
+export function installEnglishReadingContext(slot: EnglishReadingContextSlot): void {
+  installedReadingContext = slot;
+}
 
 /** The run's corpus loader over the packaged content. */
 export function hebrewCorpus(): HebrewCorpus {
@@ -47,5 +53,12 @@ export function HebrewServicesProvider({ value, children }: { value: HebrewServi
 }
 
 export function useHebrewServices(): HebrewServices {
-  return useContext(ServicesContext) ?? { corpus: hebrewCorpus(), lexicon: hebrewLexicon(), glosses: glossLoader() };
+  return (
+    useContext(ServicesContext) ?? {
+      corpus: hebrewCorpus(),
+      lexicon: hebrewLexicon(),
+      glosses: glossLoader(),
+      ...(installedReadingContext ? { englishReadingContext: installedReadingContext } : {}),
+    }
+  );
 }

@@ -1,6 +1,6 @@
 // Explore Greek in the study panel: the passage's Greek text or interlinear, the display choices
 // kept in the address, and the word detail of the chosen word (side inspector or after its verse).
-import { useEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { useMemo, useState, type ReactNode } from "react";
 import { hasFile, hasRelease } from "../../content/releaseProfile";
 import { AppLink } from "../../shell/AppLink";
 import { displayReference } from "../../scripture/references";
@@ -14,6 +14,7 @@ import { usePopoverSuppression } from "../usePopoverSuppression";
 import { useWordNavigation } from "../useWordNavigation";
 import { INTERLINEAR_ROWS, ROW_LABELS, readDisplay, replaceGreekAddress, type InterlinearRow } from "../panel/greekDisplay";
 import { InterlinearVerse } from "./InterlinearVerse";
+import { useChosenWordFocus } from "./useChosenWordFocus";
 import { WordDetail } from "./WordDetail";
 import { correspondence, greekMainViewAddress, sourceVerseNumber, type SeptuagintSegment } from "./septuagintForm";
 
@@ -64,25 +65,15 @@ export function ExploreGreek({ segments, septuagint, fromSourceChapter, wide, an
   const [selectedId, setSelectedId] = useState<string | null>(() => new URLSearchParams(window.location.search).get("token"));
   const [tokenMissing] = useState(() => selectedId !== null && findToken(segments, selectedId) === null);
   const [suppressed, suppress, release] = usePopoverSuppression();
-  const chosen = useRef(false);
-  const headingRef = useRef<HTMLHeadingElement>(null);
-  const inspectorRef = useRef<HTMLElement>(null);
   const ids = useMemo(() => segments.flatMap((segment) => segment.tokens.map(wordButtonId)), [segments]);
   const navigation = useWordNavigation(ids);
   const selected = findToken(segments, selectedId);
   const hasTokens = segments.some((segment) => segment.tokens.length > 0);
 
-  // A chosen word's heading takes focus: the inspector starts at its top, a narrow page centres it.
-  useEffect(() => {
-    if (!chosen.current || selected === null) return;
-    chosen.current = false;
-    headingRef.current?.focus({ preventScroll: true });
-    if (wide && inspectorRef.current) inspectorRef.current.scrollTop = 0;
-    else headingRef.current?.scrollIntoView({ block: "center" });
-  }, [selected, wide]);
+  const { headingRef, inspectorRef, markChosen } = useChosenWordFocus(selected, wide);
 
   const choose = (token: GreekToken) => {
-    chosen.current = true;
+    markChosen();
     release();
     setSelectedId(token.id);
     replaceGreekAddress({ token: token.id });

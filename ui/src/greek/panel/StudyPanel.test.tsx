@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { stubPanelDom } from "../fixtures/panelDom";
 import { memoryStore } from "../../content/testStore";
 import type { ReferenceRange } from "../../scripture/references";
 import { LOCAL_KEYS, readList, readStudyTrail } from "../../shell/storage";
@@ -22,15 +23,7 @@ let wide = true;
 beforeEach(() => {
   wide = true;
   window.history.replaceState(null, "", "/read/JHN/1?translation=BSB&passage=JHN.1.1&panel=greek");
-  window.matchMedia = ((query: string) => ({ matches: wide, media: query, addEventListener: () => {}, removeEventListener: () => {} })) as unknown as typeof window.matchMedia;
-  HTMLDialogElement.prototype.show = function show(this: HTMLDialogElement) {
-    this.setAttribute("open", "");
-  };
-  HTMLDialogElement.prototype.showModal = HTMLDialogElement.prototype.show;
-  HTMLDialogElement.prototype.close = function close(this: HTMLDialogElement) {
-    this.removeAttribute("open");
-  };
-  window.HTMLElement.prototype.scrollIntoView = () => {};
+  stubPanelDom(() => wide);
 });
 
 afterEach(() => {

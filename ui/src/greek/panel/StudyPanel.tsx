@@ -108,6 +108,7 @@ export function StudyPanel({ ranges, mode, editionId, onClose, source = null, mo
   const [trail, setTrail] = useState<StudyTrail>(readStudyTrail);
   const [widened, setWidened] = useState(false);
   const [params, setParams] = useState(() => new URLSearchParams(window.location.search));
+  const [hebrewChapter, setHebrewChapter] = useState<number | null>(null);
   const [syncPreference, setSyncPreference] = useState(() => readPreference(LOCAL_KEYS.syncVerses) === "true");
   const passage = passageLabel(ranges, source);
   const oldTestament = touchesOldTestament(ranges, source);
@@ -230,7 +231,7 @@ export function StudyPanel({ ranges, mode, editionId, onClose, source = null, mo
                 </label>
               )}
               {mode === "hebrew" && (
-                <HebrewChapterSelector book={source.code} sourceChapter={source.chapter} {...(hebrewChapters ? { chapters: hebrewChapters } : {})} />
+                <HebrewChapterSelector book={source.code} sourceChapter={source.chapter} onChapter={setHebrewChapter} {...(hebrewChapters ? { chapters: hebrewChapters } : {})} />
               )}
               <p className="study-panel-help">{sourceSyncHelp(mode, source)}</p>
             </div>
@@ -238,7 +239,7 @@ export function StudyPanel({ ranges, mode, editionId, onClose, source = null, mo
         </div>
         <div ref={scrollRef} className="study-panel-content">
           {source?.comparison}
-          <ModeContent load={load} entry={entry} ranges={ranges} editionId={editionId} source={source} wide={wide} reportLoaded={reportLoaded} />
+          <ModeContent load={load} entry={entry} ranges={ranges} editionId={editionId} source={source} wide={wide} hebrewChapter={hebrewChapter} reportLoaded={reportLoaded} />
         </div>
       </div>
     </dialog>
@@ -252,6 +253,7 @@ interface ModeContentProps {
   editionId: string;
   source: SourceChapter | null;
   wide: boolean;
+  hebrewChapter: number | null;
   reportLoaded: (compare?: CompareState | null) => void;
 }
 

@@ -3,6 +3,7 @@
 import type { ComponentType, ReactNode } from "react";
 import type { ReferenceRange } from "../../scripture/references";
 import type { PanelMode } from "../../reader/readerAddress";
+import { ExploreHebrew } from "../../hebrew/ExploreHebrew";
 import { ExploreGreek } from "../explore/ExploreGreek";
 import { greekAnalysis, type GreekAnalysis } from "../greekAnalysis";
 import type { AnalysisSegment } from "../greekToken";
@@ -18,6 +19,8 @@ export interface StudyContentProps {
   readonly editionId: string;
   readonly source: SourceChapter | null;
   readonly wide: boolean;
+  /** The Hebrew chapter chosen beside a source chapter: 0 none, null while its list loads. */
+  readonly hebrewChapter: number | null;
   /** The result of the mode's `load`; undefined for modes that load their own content. */
   readonly data: unknown;
   readonly navigateWithinStudies: (address: string) => void;
@@ -53,6 +56,15 @@ export function exploreGreekMode(analysis: () => GreekAnalysis = greekAnalysis):
   };
 }
 
+/** Explore Hebrew loads its own passage; the 80-verse limit does not apply to it. */
+export const EXPLORE_HEBREW_MODE: StudyModeContent = {
+  Content: ({ ranges, source, hebrewChapter, wide, reportLoaded }: StudyContentProps): ReactNode => (
+    // A newly chosen Hebrew chapter starts without a selected word, as the address does.
+    <ExploreHebrew key={hebrewChapter ?? ""} ranges={ranges} source={source} hebrewChapter={hebrewChapter} wide={wide} onLoaded={() => reportLoaded()} />
+  ),
+};
+
 export const STUDY_MODE_CONTENT: Readonly<Partial<Record<PanelMode, StudyModeContent>>> = {
   greek: exploreGreekMode(),
+  hebrew: EXPLORE_HEBREW_MODE,
 };
