@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 // Explore Hebrew inside the study panel on the sample tree: ranges, a source chapter, the display
 // switch and the word detail's focus rules (skipped without the sample).
-import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { configure, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { stubPanelDom } from "../greek/fixtures/panelDom";
 import { StudyPanel } from "../greek/panel/StudyPanel";
@@ -38,7 +38,9 @@ function open(address: string, ranges: ReferenceRange[], source: SourceChapter |
   );
 }
 
-describe.skipIf(!sampleHas(`corpus/${CORPUS_RELEASE_ID}`))("Explore Hebrew on the sample", () => {
+// Whole sample chapters (Psalm 119) drawn in jsdom take seconds on a busy machine.
+configure({ asyncUtilTimeout: 15_000 });
+describe.skipIf(!sampleHas(`corpus/${CORPUS_RELEASE_ID}`))("Explore Hebrew on the sample", { timeout: 60_000 }, () => {
   it("shows Malachi 4 as WLC Malachi 3:19–24 with its anchors, the main-view link and the recent study", async () => {
     open("/read/MAL/4?translation=BSB&panel=hebrew", [{ start: "MAL.4.1", end: "MAL.4.6" }]);
     expect(screen.getByRole("heading", { name: "Explore Hebrew" })).toBeTruthy();

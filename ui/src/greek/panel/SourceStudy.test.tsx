@@ -2,7 +2,7 @@
 // The study panel beside the source reader: Compare opens it in compare mode for the source chapter,
 // the Latin reader's Hebrew button in Explore Hebrew; closing returns focus to the button (on the
 // sample tree; skipped without it).
-import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { configure, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { stubPanelDom } from "../fixtures/panelDom";
 import { createGlossLoader } from "../../hebrew/contextualGlosses";
@@ -41,7 +41,9 @@ function openReader(address: string, slot: Partial<HebrewServices> = { englishRe
 
 const params = () => new URLSearchParams(window.location.search);
 
-describe.skipIf(!sampleHas(`corpus/${CORPUS_RELEASE_ID}`))("studies beside the source reader", () => {
+// Whole sample chapters (Psalm 119) drawn in jsdom take seconds on a busy machine.
+configure({ asyncUtilTimeout: 15_000 });
+describe.skipIf(!sampleHas(`corpus/${CORPUS_RELEASE_ID}`))("studies beside the source reader", { timeout: 60_000 }, () => {
   it("offers no Compare until the slot is filled", async () => {
     openReader("/read/PSA/3?translation=WLC", {});
     await screen.findByRole("heading", { name: "Psalms 3" });
