@@ -14,6 +14,12 @@ work=$(mktemp -d /tmp/orlenta-install-XXXXXX)
 session=""
 cleanup() {
   if [ -n "$session" ]; then kill -TERM -- "-$session" 2>/dev/null || true; fi
+  # The web view's helper processes outlive the window by a moment and may still write their
+  # caches below the session folder: try again for a few seconds before giving up.
+  for _ in 1 2 3 4 5 6 7 8 9; do
+    rm -rf "$work" 2>/dev/null && return 0
+    sleep 1
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
