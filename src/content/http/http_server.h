@@ -1,7 +1,7 @@
 // HTTP/1.1 on 127.0.0.1 in front of serve(): GET and HEAD are answered from the table, any other
 // method gets 405, a malformed request 400. A client whose Accept-Encoding takes "br" gets the
-// stored stream as it is; any other gets the decoded bytes, kept in a small cache of hot entries. Runs its own worker threads (epoll, one per core)
-// from start() until the object is destroyed. The table must outlive the server. A connection idle
+// stored stream as it is; any other gets the decoded bytes, kept in a small cache of hot entries.
+// Runs its own worker threads (epoll, one per core) from start() until the object is destroyed. The table must outlive the server. A connection idle
 // for the time-out (a client that never finishes its headers, say) is closed; one slow client
 // never holds up the others.
 #pragma once

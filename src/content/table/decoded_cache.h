@@ -2,7 +2,8 @@
 // decoded once rather than on every answer. Least recently used goes first; the decoded bytes kept
 // never exceed the capacity, and a value larger than the whole capacity is handed back but not
 // kept. An answer holds its value by a shared pointer, so eviction never pulls bytes from under a
-// request in flight. Keys are the entries' stored streams (identical files share one). Thread-safe.
+// request in flight. serve() keys an entry by its stored stream's address, so identical files,
+// stored once, share one value. Thread-safe.
 #pragma once
 
 #include <cstddef>
@@ -29,8 +30,8 @@ class DecodedCache {
   // The value kept under `key`, now the most recently used; null when none is kept.
   Value find(const void* key);
 
-  // Keeps `value` under `key` and returns it; when another thread kept one first, that one is
-  // returned instead and `value` is dropped.
+  // Keeps `value` (not null) under `key` and returns it; when another thread kept one first, that
+  // one is returned instead and `value` is dropped.
   Value insert(const void* key, Value value);
 
   std::size_t size_bytes() const;
