@@ -46,7 +46,7 @@ test-sanitize: setup
 	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
 
 # The threaded parts of the host core (bridge, UI-thread hand-off, background worker) and the
-# decoded-entry cache the scheme handler and the server share under
+# decoded-entry cache that the scheme handler's and the server's threads share, under
 # ThreadSanitizer. GLib is not instrumented and locks with futexes of its own: tests/host/tsan.supp
 # says why its internals are left out.
 TSAN_OPTIONS_HOST = halt_on_error=1 suppressions=$(abspath tests/host/tsan.supp)
