@@ -59,20 +59,15 @@ export function SourceChapterText(props: SourceChapterTextProps): ReactNode {
   );
 }
 
-interface SourceVerseViewProps {
+interface SourceVerseViewProps extends Pick<SourceChapterTextProps, "tokens" | "analysisDisplay" | "glossRows" | "glossLoading" | "onWord"> {
   readonly verse: SourceVerse;
   readonly chapter: number;
   readonly label: string;
   readonly address: string;
   readonly selected: boolean;
   readonly wlc: boolean;
-  readonly tokens: ReadonlyMap<string, HebrewToken> | null;
   /** The chosen word, only when it is one of this verse's. */
   readonly selectedWord: string | undefined;
-  readonly analysisDisplay: boolean;
-  readonly glossRows: GlossRows | undefined;
-  readonly glossLoading: boolean;
-  readonly onWord: (tokenId: string) => void;
 }
 
 const SourceVerseView = memo(function SourceVerseView(props: SourceVerseViewProps): ReactNode {

@@ -179,7 +179,6 @@ export function checkManifest(document: unknown, editionId: SourceEditionId, exp
   return { ...(manifest as unknown as EditionManifest), books };
 }
 
-/** A book file that agrees with its manifest row in code, verse total and chapter numbers. */
 /** A book file's shape; `matchBookRow` compares it with the manifest's row. */
 export function checkBookDocument(document: unknown): EditionBook {
   const book = releaseDocument(document);
@@ -187,6 +186,7 @@ export function checkBookDocument(document: unknown): EditionBook {
   return book as unknown as EditionBook;
 }
 
+/** A book file that agrees with its manifest row in code, verse total and chapter numbers. */
 export function matchBookRow(book: EditionBook, row: ManifestBook): EditionBook {
   const total = book.chapters.reduce((sum, chapter) => sum + chapter.verses.length, 0);
   const numbers = book.chapters.map((chapter) => chapter.chapter);
