@@ -9,7 +9,7 @@ import { existsSync, readdirSync, readFileSync, statSync, writeFileSync, mkdirSy
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { abbottSmithCounts, greekAnalysisProfile, greekConformanceProblems } from "./greek-release-profile.mjs";
-import { hebrewConformanceProblems, hebrewCounts } from "./hebrew-release-profile.mjs";
+import { hebrewConformanceProblems, hebrewCounts, hebrewSourceBooks } from "./hebrew-release-profile.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(here, "../..");
@@ -187,7 +187,8 @@ function buildProfile(tree) {
   const greekAnalysis = greekAnalysisProfile(tree, scriptureChapters) ?? {};
 
   const full = Object.values(NT_RELEASES).every((id) => id in scripture) && Object.values(OT_RELEASES).every((id) => id in scripture);
-  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, greekAnalysis, timedTextSha256: timedTextSha256(tree) };
+  const sourceBooks = hebrewSourceBooks(tree);
+  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, greekAnalysis, sourceBooks, timedTextSha256: timedTextSha256(tree) };
 }
 
 const chapterTotal = (books) => Object.values(books).reduce((sum, chapters) => sum + (typeof chapters === "number" ? chapters : chapters.length), 0);
