@@ -54,7 +54,7 @@ function AboutBlock({ query, catalog }: Pick<IndexControlsProps, "query" | "cata
         <ul>
           {frontMatter.map(({ work, entry }) => (
             <li key={work.id}>
-              <AppLink href={entryAddress(work.id, entry.id, query.work)}>{`${work.title}${BROWSER_TEXTS.frontMatterLink}`}</AppLink>
+              <AppLink href={entryAddress(query, work.id, entry.id)}>{`${work.title}${BROWSER_TEXTS.frontMatterLink}`}</AppLink>
             </li>
           ))}
         </ul>
@@ -125,16 +125,16 @@ function Letters({ query, catalog, go }: IndexControlsProps): ReactNode {
 interface HeadingRowsProps {
   entries: readonly CatalogEntry[];
   years: ReadonlyMap<string, string>;
-  browseWork: string;
+  index: EncyclopediaQuery;
   onOpen: (event: MouseEvent<HTMLAnchorElement>, entry: CatalogEntry) => void;
 }
 
-function HeadingRows({ entries, years, browseWork, onOpen }: HeadingRowsProps): ReactNode {
+function HeadingRows({ entries, years, index, onOpen }: HeadingRowsProps): ReactNode {
   return entries.map((entry) => (
     <li key={`${entry.work}:${entry.id}`} className="encyclopedia-row">
       <p className="encyclopedia-row-type">{`${workShortName(entry.work)} · ${years.get(entry.work) ?? ""}`}</p>
       <h2>
-        <a href={entryAddress(entry.work, entry.id, browseWork)} data-entry={`${entry.work}:${entry.id}`} onClick={(event) => onOpen(event, entry)}>
+        <a href={entryAddress(index, entry.work, entry.id)} data-entry={`${entry.work}:${entry.id}`} onClick={(event) => onOpen(event, entry)}>
           {entry.label}
         </a>
       </h2>
@@ -181,7 +181,7 @@ export function HeadingList({ query, catalog, go, indexAddress, listRef }: Headi
         <p>{BROWSER_TEXTS.noHeadings}</p>
       ) : (
         <ol className="encyclopedia-rows" ref={listRef} tabIndex={-1} aria-label={BROWSER_TEXTS.heading}>
-          <HeadingRows entries={shown.entries} years={years} browseWork={query.work} onOpen={onOpen} />
+          <HeadingRows entries={shown.entries} years={years} index={query} onOpen={onOpen} />
         </ol>
       )}
       <nav className="library-pager encyclopedia-pager" aria-label="Result pages">

@@ -19,8 +19,12 @@ describe("encyclopedia addresses", () => {
   });
 
   test("entry links and the full-text link", () => {
-    expect(entryAddress("isbe", "v1-aaron", "")).toBe("/library?view=encyclopedias&work=isbe&entry=v1-aaron&browseWork=all");
-    expect(entryAddress("isbe", "v1-aaron", "isbe")).toBe("/library?view=encyclopedias&work=isbe&entry=v1-aaron&browseWork=isbe");
+    const index = readEncyclopediaQuery("letter=AB&page=2");
+    expect(entryAddress(index, "isbe", "v1-aaron")).toBe("/library?view=encyclopedias&work=isbe&entry=v1-aaron&letter=AB&page=2&browseWork=all");
+    expect(backAddress(readEncyclopediaQuery(entryAddress(index, "isbe", "v1-aaron")))).toBe("/library?view=encyclopedias&letter=AB&page=2");
+    const isbe = readEncyclopediaQuery("work=isbe&q=aar");
+    expect(entryAddress(isbe, "isbe", "v1-aaron")).toBe("/library?view=encyclopedias&work=isbe&entry=v1-aaron&q=aar&browseWork=isbe");
+    expect(backAddress(readEncyclopediaQuery(entryAddress(isbe, "isbe", "v1-aaron")))).toBe("/library?view=encyclopedias&work=isbe&q=aar");
     expect(plainEntryAddress("lutheran", "altar/fellowship")).toBe("/library?view=encyclopedias&work=lutheran&entry=altar%2Ffellowship");
     expect(fullTextAddress("", "")).toBe("/library?view=fulltext");
     expect(fullTextAddress("isbe", "son of")).toBe("/library?view=fulltext&collection=isbe&q=son+of");

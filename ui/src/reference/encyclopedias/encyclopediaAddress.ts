@@ -59,9 +59,12 @@ export function backAddress(query: EncyclopediaQuery): string {
   return encyclopediaAddress(query, { entry: "", browseWork: "", work });
 }
 
-/** An entry opened from the index, remembering the index's work filter. */
-export function entryAddress(work: string, id: string, browseWork: string): string {
-  return encyclopediaAddress(readEncyclopediaQuery(""), { work, entry: id, browseWork: browseWork === "" ? ALL_WORKS : browseWork });
+/**
+ * An entry opened from the index: the index's own parameters stay, so that the way back leads to
+ * the same list, and `browseWork` remembers its work filter ("all" for both works).
+ */
+export function entryAddress(index: EncyclopediaQuery, work: string, id: string): string {
+  return encyclopediaAddress(index, { work, entry: id, browseWork: index.work === "" ? ALL_WORKS : index.work });
 }
 
 /** The plain address of an entry, as links from other views carry it. */
