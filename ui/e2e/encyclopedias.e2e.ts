@@ -37,6 +37,18 @@ describe("the encyclopedia browser on the sample", () => {
     expect(problems.list).toEqual([]);
   });
 
+  test("the about block offers no front matter: the sample has none", async () => {
+    const { page } = await open("/library?view=encyclopedias");
+    await status(page).waitFor();
+    const about = page.locator("details.encyclopedia-about");
+    // The links would come with the full catalog, read once the block opens.
+    const fullCatalog = page.waitForResponse((response) => response.url().endsWith("/catalog/isbe.json"));
+    await about.locator("summary").click();
+    await about.getByText(/^Repeated headings remain separate source entries/).waitFor();
+    await fullCatalog;
+    expect(await about.getByRole("link").count()).toBe(0);
+  });
+
   test("typing a heading lists it first; the address follows every change without new history entries", async () => {
     const { page } = await open("/library?view=encyclopedias");
     await status(page).waitFor();

@@ -46,7 +46,7 @@ function show(query: string, options: ShowOptions = {}) {
   });
   const navigate = vi.fn();
   const onLinksChanged = vi.fn();
-  const props = { navigate, onLinksChanged, catalogSource, loadArticle };
+  const props = { navigate, onLinksChanged, catalogSource, loadArticle, fullCatalog: async () => catalog };
   render(<EncyclopediaBrowser query={query} {...props} />);
   return { navigate, onLinksChanged, catalogSource };
 }
@@ -79,6 +79,20 @@ describe("the heading index", () => {
     expect(navigate).toHaveBeenLastCalledWith("/library?view=encyclopedias&work=lutheran", { replace: false });
     fireEvent.change(screen.getByRole("searchbox"), { target: { value: "Aaron " } });
     expect(navigate).toHaveBeenLastCalledWith("/library?view=encyclopedias&q=Aaron+", { replace: true });
+  });
+
+  test("the about block links each work's front matter once opened; a work without one has none", async () => {
+    const noIsbeFrontMatter = { ...twoWorks(), works: twoWorks().works.map((w) => (w.id === "isbe" ? { ...w, entries: w.entries.filter((e) => e.kind === "article") } : w)) };
+    show("?view=encyclopedias&letter=B", { catalog: noIsbeFrontMatter });
+    await settle();
+    const about = screen.getByText(BROWSER_TEXTS.aboutIndex).closest("details") as HTMLDetailsElement;
+    expect(within(about).queryAllByRole("link")).toEqual([]);
+    about.open = true;
+    fireEvent(about, new Event("toggle"));
+    await settle();
+    expect(within(about).getAllByRole("link").map((link) => [link.textContent, link.getAttribute("href")])).toEqual([
+      ["The Lutheran Cyclopedia · Front matter and abbreviations", "/library?view=encyclopedias&work=lutheran&entry=front-matter&letter=B&browseWork=all"],
+    ]);
   });
 
   test("an exact heading comes first; a query loads the full catalog", async () => {

@@ -9,6 +9,7 @@ import type { ArticleLoader } from "./encyclopediaArticle";
 import { EncyclopediaArticleView } from "./EncyclopediaArticleView";
 import type { EncyclopediaCatalog } from "./encyclopediaCatalog";
 import { EncyclopediaIndex } from "./EncyclopediaIndex";
+import { sharedFullCatalog } from "./headingMatches";
 import { packagedCatalog, useBrowserCatalog, type CatalogSource, type CatalogState } from "./useBrowserCatalog";
 import { WorkUnavailable } from "./WorkUnavailable";
 import "./encyclopedias.css";
@@ -17,6 +18,8 @@ export interface EncyclopediaBrowserProps extends QueryViewProps, LinksChangedPr
   /** Content sources; tests pass their own. */
   catalogSource?: CatalogSource;
   loadArticle?: ArticleLoader;
+  /** The run's full catalog (front-matter links). */
+  fullCatalog?: () => Promise<EncyclopediaCatalog>;
 }
 
 function CatalogProblem({ state, retry }: { state: CatalogState; retry: () => void }): ReactNode {
@@ -36,7 +39,8 @@ function CatalogProblem({ state, retry }: { state: CatalogState; retry: () => vo
 
 const hasWork = (catalog: EncyclopediaCatalog, work: string) => work === "" || catalog.works.some((candidate) => candidate.id === work);
 
-export function EncyclopediaBrowser({ query: search, navigate, onLinksChanged, catalogSource = packagedCatalog, loadArticle }: EncyclopediaBrowserProps): ReactNode {
+export function EncyclopediaBrowser(props: EncyclopediaBrowserProps): ReactNode {
+  const { query: search, navigate, onLinksChanged, catalogSource = packagedCatalog, loadArticle, fullCatalog = sharedFullCatalog } = props;
   const query = readEncyclopediaQuery(search);
   const { state, retry } = useBrowserCatalog(query.entry === "" ? catalogLetter(query) : null, catalogSource);
   const catalog = state.status === "ready" ? state.catalog : null;
@@ -44,7 +48,7 @@ export function EncyclopediaBrowser({ query: search, navigate, onLinksChanged, c
   if (query.entry === "") {
     const missingWork = catalog !== null && !hasWork(catalog, query.work);
     const placeholder = catalog === null ? <CatalogProblem state={state} retry={retry} /> : missingWork ? <WorkUnavailable work={query.work} /> : null;
-    return <EncyclopediaIndex query={query} catalog={catalog} placeholder={placeholder} navigate={navigate} />;
+    return <EncyclopediaIndex query={query} catalog={catalog} placeholder={placeholder} navigate={navigate} fullCatalog={fullCatalog} />;
   }
   if (catalog === null) {
     return (

@@ -1,13 +1,13 @@
 // The heading index: work selector, about block, heading search, letters and subletters, the
 // status line, a page of 100 headings and the pager. Every control writes the address.
-import { useEffect, useLayoutEffect, useMemo, useRef, type MouseEvent, type ReactNode } from "react";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type MouseEvent, type ReactNode } from "react";
 import type { LibraryNavigate } from "../../library/embeddedViews";
 import { isPlainClick } from "../../library/libraryLinks";
 import { pageOf } from "../../library/paging";
 import { AppLink } from "../../shell/AppLink";
 import { ABOUT_WORKS, BROWSER_TEXTS, previewText, statusLine } from "./browserTexts";
 import { entryAddress, encyclopediaAddress, fullTextAddress, letterFilter, requestedPage, type EncyclopediaQuery, ALL_LETTERS } from "./encyclopediaAddress";
-import type { CatalogEntry, EncyclopediaCatalog } from "./encyclopediaCatalog";
+import type { CatalogEntry, EncyclopediaCatalog, EncyclopediaWork } from "./encyclopediaCatalog";
 import { workShortName } from "./encyclopediaWorks";
 import { INDEX_PAGE_SIZE, indexHeadings, subletters } from "./headingIndex";
 import { readIndexPlace, rememberIndexPlace } from "./scrollMemory";
@@ -39,26 +39,50 @@ function WorkSelector({ query, catalog, go }: IndexControlsProps): ReactNode {
   );
 }
 
-function AboutBlock({ query, catalog }: Pick<IndexControlsProps, "query" | "catalog">): ReactNode {
-  const frontMatter = (catalog?.works ?? []).flatMap((work) => {
+function frontMatterOf(catalog: EncyclopediaCatalog): Array<{ work: EncyclopediaWork; entry: CatalogEntry }> {
+  return catalog.works.flatMap((work) => {
     const entry = work.entries.find((candidate) => candidate.kind === "front-matter");
     return entry ? [{ work, entry }] : [];
   });
+}
+
+// One letter's files hold the front matter only under its own letter, so the links wait for the
+// run's full catalog, which is read only once the block is opened.
+function FrontMatterLinks({ query, fullCatalog }: { query: EncyclopediaQuery; fullCatalog: () => Promise<EncyclopediaCatalog> }): ReactNode {
+  const [catalog, setCatalog] = useState<EncyclopediaCatalog | null>(null);
+  useEffect(() => {
+    let live = true;
+    fullCatalog().then(
+      (loaded) => live && setCatalog(loaded),
+      // Without the catalog the block keeps its text and offers no links.
+      () => undefined,
+    );
+    return () => {
+      live = false;
+    };
+  }, [fullCatalog]);
+  const links = catalog === null ? [] : frontMatterOf(catalog);
+  if (links.length === 0) return null;
   return (
-    <details className="encyclopedia-about">
+    <ul>
+      {links.map(({ work, entry }) => (
+        <li key={work.id}>
+          <AppLink href={entryAddress(query, work.id, entry.id)}>{`${work.title}${BROWSER_TEXTS.frontMatterLink}`}</AppLink>
+        </li>
+      ))}
+    </ul>
+  );
+}
+
+function AboutBlock({ query, fullCatalog }: { query: EncyclopediaQuery; fullCatalog: () => Promise<EncyclopediaCatalog> }): ReactNode {
+  const [open, setOpen] = useState(false);
+  return (
+    <details className="encyclopedia-about" onToggle={(event) => setOpen(event.currentTarget.open)}>
       <summary>{BROWSER_TEXTS.aboutIndex}</summary>
       {ABOUT_WORKS.map((text) => (
         <p key={text}>{text}</p>
       ))}
-      {frontMatter.length > 0 && (
-        <ul>
-          {frontMatter.map(({ work, entry }) => (
-            <li key={work.id}>
-              <AppLink href={entryAddress(query, work.id, entry.id)}>{`${work.title}${BROWSER_TEXTS.frontMatterLink}`}</AppLink>
-            </li>
-          ))}
-        </ul>
-      )}
+      {open && <FrontMatterLinks query={query} fullCatalog={fullCatalog} />}
     </details>
   );
 }
@@ -203,9 +227,11 @@ export interface EncyclopediaIndexProps {
   /** Shown in place of the list: loading, a failure, or a work the catalog lacks. */
   placeholder: ReactNode;
   navigate: LibraryNavigate;
+  /** The full catalog, for the front-matter links of the about block. */
+  fullCatalog: () => Promise<EncyclopediaCatalog>;
 }
 
-export function EncyclopediaIndex({ query, catalog, placeholder, navigate }: EncyclopediaIndexProps): ReactNode {
+export function EncyclopediaIndex({ query, catalog, placeholder, navigate, fullCatalog }: EncyclopediaIndexProps): ReactNode {
   const listRef = useRef<HTMLOListElement>(null);
   const focusList = useRef(false);
   const indexAddress = encyclopediaAddress(query);
@@ -225,7 +251,7 @@ export function EncyclopediaIndex({ query, catalog, placeholder, navigate }: Enc
       <h1 id="encyclopedia-heading">{BROWSER_TEXTS.heading}</h1>
       <p>{BROWSER_TEXTS.intro}</p>
       <WorkSelector {...controls} />
-      <AboutBlock query={query} catalog={catalog} />
+      <AboutBlock query={query} fullCatalog={fullCatalog} />
       <HeadingSearch query={query} go={go} />
       <Letters {...controls} />
       {placeholder ?? (catalog !== null && <HeadingList {...controls} catalog={catalog} indexAddress={indexAddress} listRef={listRef} />)}
