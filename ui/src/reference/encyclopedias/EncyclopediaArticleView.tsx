@@ -15,6 +15,7 @@ import { backAddress, encyclopediaAddress, plainEntryAddress, ALL_WORKS, type En
 import { loadArticle as packagedArticle, type ArticleLoader, type EncyclopediaArticle } from "./encyclopediaArticle";
 import type { CatalogEntry, EncyclopediaCatalog, EncyclopediaWork } from "./encyclopediaCatalog";
 import { abbreviationListStart } from "./frontMatter";
+import { LoadFailure } from "./LoadFailure";
 
 type ArticleState =
   | { readonly key: string; readonly status: "loading" }
@@ -134,14 +135,7 @@ export function EncyclopediaArticleView({ query, catalog, entry, navigate, onLin
         titleRef={titleRef}
         actions={<BookmarkToggle item={item} disabled={article === null} onChange={onLinksChanged} />}
       />
-      {state.status === "failed" && (
-        <div className="library-alert" role="alert">
-          <p>{state.message}</p>
-          <button type="button" onClick={retry}>
-            {BROWSER_TEXTS.retry}
-          </button>
-        </div>
-      )}
+      {state.status === "failed" && <LoadFailure message={state.message} onRetry={retry} />}
       {state.status === "loading" && <p role="status">{BROWSER_TEXTS.loadingArticle}</p>}
       {article !== null && (
         <div className="encyclopedia-article-layout">

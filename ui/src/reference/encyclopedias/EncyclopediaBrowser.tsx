@@ -9,6 +9,7 @@ import type { ArticleLoader } from "./encyclopediaArticle";
 import { EncyclopediaArticleView } from "./EncyclopediaArticleView";
 import type { EncyclopediaCatalog } from "./encyclopediaCatalog";
 import { EncyclopediaIndex } from "./EncyclopediaIndex";
+import { LoadFailure } from "./LoadFailure";
 import { sharedFullCatalog } from "./headingMatches";
 import { packagedCatalog, useBrowserCatalog, type CatalogSource, type CatalogState } from "./useBrowserCatalog";
 import { WorkUnavailable } from "./WorkUnavailable";
@@ -24,17 +25,7 @@ export interface EncyclopediaBrowserProps extends QueryViewProps, LinksChangedPr
 
 function CatalogProblem({ state, retry }: { state: CatalogState; retry: () => void }): ReactNode {
   if (state.status === "loading") return <p role="status">{BROWSER_TEXTS.loading}</p>;
-  if (state.status === "failed") {
-    return (
-      <div className="library-alert" role="alert">
-        <p>{state.message}</p>
-        <button type="button" onClick={retry}>
-          {BROWSER_TEXTS.retry}
-        </button>
-      </div>
-    );
-  }
-  return null;
+  return state.status === "failed" ? <LoadFailure message={state.message} onRetry={retry} /> : null;
 }
 
 const hasWork = (catalog: EncyclopediaCatalog, work: string) => work === "" || catalog.works.some((candidate) => candidate.id === work);
