@@ -14,7 +14,9 @@ export function encyclopediaCounts(tree) {
   const release = join(tree, REFERENCE_RELEASE);
   const index = join(release, "catalog.json");
   if (!existsSync(index)) return {};
-  const works = JSON.parse(readFileSync(index, "utf8")).works ?? [];
+  const { works } = JSON.parse(readFileSync(index, "utf8"));
+  // Without a list of works there is nothing to count; the interface then finds the catalog incomplete.
+  if (!Array.isArray(works)) return {};
   const counts = { works: works.length };
   for (const { id } of works) {
     const file = join(release, "catalog", `${id}.json`);
