@@ -2,6 +2,7 @@
 // view itself once it is built. A view without a component is a seam for a later collection.
 import type { ComponentType } from "react";
 import { hasFile, hasRelease, type ReleaseProfile } from "../content/releaseProfile";
+import { EncyclopediaBrowser } from "../reference/encyclopedias/EncyclopediaBrowser";
 import { UNITS_PATH } from "../reader/reviewedUnitsLoader";
 import type { EmbeddedViewProps, RegisteredViewId } from "./embeddedViews";
 import { ComparisonList, LemmaList, StudyList } from "./IndexEntryLists";
@@ -40,7 +41,7 @@ export const VIEW_REGISTRY: ViewRegistry = {
   },
   // The calendars are compiled into the interface; packets are assembled from what is installed.
   lectionary: { installed: always, Component: LectionaryView },
-  encyclopedias: { installed: release("library/encyclopedias", "encyclopedias-2026-10-16-v2") },
+  encyclopedias: { installed: release("library/encyclopedias", "encyclopedias-2026-10-16-v2"), Component: EncyclopediaBrowser },
   packets: { installed: always },
   fulltext: { installed: release("library/search", "library-search-2026-11-08-v11") },
   studyPage: { installed: studiesInstalled },

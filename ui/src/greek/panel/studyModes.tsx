@@ -4,6 +4,7 @@ import type { ComponentType, ReactNode } from "react";
 import type { ReferenceRange } from "../../scripture/references";
 import type { PanelMode } from "../../reader/readerAddress";
 import { ExploreHebrew } from "../../hebrew/ExploreHebrew";
+import { BackgroundPanel } from "../../reference/background/BackgroundPanel";
 import { ExploreGreek } from "../explore/ExploreGreek";
 import { greekAnalysis, type GreekAnalysis } from "../greekAnalysis";
 import type { AnalysisSegment } from "../greekToken";
@@ -67,4 +68,5 @@ export const EXPLORE_HEBREW_MODE: StudyModeContent = {
 export const STUDY_MODE_CONTENT: Readonly<Partial<Record<PanelMode, StudyModeContent>>> = {
   greek: exploreGreekMode(),
   hebrew: EXPLORE_HEBREW_MODE,
+  background: { Content: ({ ranges, reportLoaded }: StudyContentProps): ReactNode => <BackgroundPanel ranges={ranges} onLoaded={() => reportLoaded()} /> },
 };
