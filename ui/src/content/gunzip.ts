@@ -5,6 +5,6 @@ export function isGzipPath(path: string): boolean {
 
 /** The bytes of a gzip stream decompressed by the platform's decompression service. */
 export async function gunzip(bytes: ArrayBuffer): Promise<ArrayBuffer> {
-  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+  const stream = new Response(bytes).body!.pipeThrough(new DecompressionStream("gzip"));
   return new Response(stream).arrayBuffer();
 }

@@ -4,6 +4,7 @@ import type { ComponentType } from "react";
 import { hasFile, hasRelease, type ReleaseProfile } from "../content/releaseProfile";
 import { UNITS_PATH } from "../reader/reviewedUnitsLoader";
 import type { EmbeddedViewProps, RegisteredViewId } from "./embeddedViews";
+import { FulltextView } from "./fulltext/FulltextView";
 import { ComparisonList, LemmaList, StudyList } from "./IndexEntryLists";
 import { LectionaryView } from "./lectionary/LectionaryView";
 import type { LibraryIndex } from "./libraryIndex";
@@ -42,7 +43,7 @@ export const VIEW_REGISTRY: ViewRegistry = {
   lectionary: { installed: always, Component: LectionaryView },
   encyclopedias: { installed: release("library/encyclopedias", "encyclopedias-2026-10-16-v2") },
   packets: { installed: always },
-  fulltext: { installed: release("library/search", "library-search-2026-11-08-v11") },
+  fulltext: { installed: release("library/search", "library-search-2026-11-08-v11"), Component: FulltextView },
   studyPage: { installed: studiesInstalled },
   lemmaPage: { installed: lemmasInstalled },
 };
