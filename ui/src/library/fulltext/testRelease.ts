@@ -74,11 +74,15 @@ export function fixtureRelease(collections: FixtureCollections): FixtureRelease 
         const global = blocks.length;
         blocks.push([number, blockNumber]);
         tokenize(block.text).forEach((token, position) => {
-          termPairs.set(token.value, [...(termPairs.get(token.value) ?? []), [global, position]]);
+          const pairs = termPairs.get(token.value);
+          if (pairs) pairs.push([global, position]);
+          else termPairs.set(token.value, [[global, position]]);
         });
       });
       const shard = entry.shard ?? `text/${key}.bin`;
-      excerptShards.set(shard, { ...(excerptShards.get(shard) ?? {}), [id]: texts });
+      const shardDocuments = excerptShards.get(shard) ?? {};
+      shardDocuments[id] = texts;
+      excerptShards.set(shard, shardDocuments);
       return {
         id,
         title: entry.title,
@@ -103,10 +107,10 @@ export function fixtureRelease(collections: FixtureCollections): FixtureRelease 
       postings: {},
       postingShards: shardPaths,
     });
+    const bucketPostings = shardPaths.map((): Record<string, string> => ({}));
+    for (const [term, pairs] of termPairs) bucketPostings[termBucket(term)]![term] = encodePostings(pairs);
     shardPaths.forEach((path, bucket) => {
-      const postings: Record<string, string> = {};
-      for (const [term, pairs] of termPairs) if (termBucket(term) === bucket) postings[term] = encodePostings(pairs);
-      documents.set(path, { schemaVersion: 1, releaseId: SEARCH_RELEASE_ID, collection: key, bucket, postings });
+      documents.set(path, { schemaVersion: 1, releaseId: SEARCH_RELEASE_ID, collection: key, bucket, postings: bucketPostings[bucket] });
     });
   }
   for (const [path, shard] of excerptShards) {
