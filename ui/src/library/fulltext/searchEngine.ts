@@ -16,6 +16,8 @@ import { termBucket } from "./termBucket";
 
 /** Excerpt shards are the largest files; the worker keeps at most this many. */
 export const EXCERPT_SHARDS_KEPT = 12;
+/** Decoded posting lists kept, so a common word is not decoded again for every search. */
+const DECODED_TERMS_KEPT = 256;
 
 interface LoadedCollection {
   readonly file: CollectionFile;
@@ -25,6 +27,7 @@ interface LoadedCollection {
 export class LibrarySearchEngine {
   private latest = 0;
   private readonly excerptShards = new FifoPendingCache<ExcerptShard>(EXCERPT_SHARDS_KEPT);
+  private readonly decoded = new FifoPendingCache<Postings>(DECODED_TERMS_KEPT);
 
   constructor(private readonly release: SearchRelease) {}
 
@@ -68,11 +71,13 @@ export class LibrarySearchEngine {
     const postings = new Map<string, Postings>();
     await Promise.all(
       [...byBucket].map(async ([bucket, bucketTerms]) => {
-        const shard = await this.release.load(postingShardPath(file, bucket, manifest.files), checkPostingShard(key, bucket));
+        const shardPath = postingShardPath(file, bucket, manifest.files);
+        const shard = await this.release.load(shardPath, checkPostingShard(key, bucket));
         for (const term of bucketTerms) {
           const encoded = Object.hasOwn(shard.postings, term) ? shard.postings[term] : undefined;
           if (encoded !== undefined && typeof encoded !== "string") throw new ContentError(SEARCH_MESSAGES.invalidTerms);
-          postings.set(term, encoded === undefined ? EMPTY_POSTINGS : decodePostings(encoded, file.blockDocument.length));
+          const decode = async () => (encoded === undefined ? EMPTY_POSTINGS : decodePostings(encoded, file.blockDocument.length));
+          postings.set(term, await this.decoded.get(`${shardPath}\u0000${term}`, decode));
         }
       }),
     );
