@@ -5,6 +5,7 @@ import { outsideLinkAttributes } from "../../shell/linkAttributes";
 import { imageAsAltText, Markdown, usualLinkReplacement } from "../../shell/Markdown";
 import { PUBLISHER_WEBSITE } from "../../shell/publisher";
 import type { LibraryNavigate } from "../embeddedViews";
+import { isPlainClick } from "../libraryLinks";
 import type { FulltextParams } from "./fulltextAddress";
 import { highlightRanges, type TextRange } from "./highlightRanges";
 import { HighlightedText } from "./HighlightedText";
@@ -101,7 +102,7 @@ function SourceLink({ doc, navigate }: { doc: SearchDocument; navigate: LibraryN
     <a
       href={doc.sourceUrl}
       onClick={(event) => {
-        if (event.button !== 0 || event.metaKey || event.ctrlKey || event.shiftKey || event.altKey) return;
+        if (!isPlainClick(event)) return;
         event.preventDefault();
         navigate(doc.sourceUrl);
       }}

@@ -4,6 +4,7 @@ import { useEffect, useMemo, useState, type FormEvent, type MouseEvent, type Rea
 import { BOOKS } from "../../scripture/canon";
 import { readPreference, sessionKeyFor, writePreference } from "../../shell/storage";
 import type { QueryViewProps } from "../embeddedViews";
+import { isPlainClick } from "../libraryLinks";
 import { ContextReader } from "./ContextReader";
 import { matchAddress, readFulltextParams, resultsAddress, searchAddress, type SearchChange } from "./fulltextAddress";
 import { linkTarget, SearchResultList } from "./SearchResultList";
@@ -14,8 +15,6 @@ import { SEARCH_MESSAGES } from "./searchMessages";
 import type { SearchHit, SearchResults } from "./searchTypes";
 import { useLibrarySearch } from "./useLibrarySearch";
 import "./fulltext.css";
-
-const isPlainClick = (event: MouseEvent) => event.button === 0 && !event.metaKey && !event.ctrlKey && !event.shiftKey && !event.altKey;
 
 function collectionOptions(results: SearchResults | null, installed: ReadonlySet<string>) {
   const counted = (label: string, count: number | undefined) => (count === undefined ? label : `${label} (${count})`);
