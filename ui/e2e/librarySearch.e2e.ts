@@ -49,7 +49,8 @@ describe("library search on the sample", () => {
     await searchPage(page, "q=sacrifice");
     const { status } = await results(page);
     const options = await collectionOptions(page);
-    const count = (label: string) => Number(/\((\d+)\)/.exec(options.find((option) => option.startsWith(label)) ?? "")?.[1]);
+    // The count follows the label, which may hold parentheses of its own ("ISBE (1915)").
+    const count = (label: string) => Number(/^ \((\d+)\)/.exec(options.find((option) => option.startsWith(label))?.slice(label.length) ?? "")?.[1]);
     expect(count("Keil & Delitzsch")).toBeGreaterThan(0);
     expect(count("ISBE (1915)")).toBeGreaterThan(0);
     expect(count("All collections")).toBe(count("Keil & Delitzsch") + count("ISBE (1915)"));
