@@ -5,6 +5,7 @@ import { hasFile, hasRelease, type ReleaseProfile } from "../content/releaseProf
 import { EncyclopediaBrowser } from "../reference/encyclopedias/EncyclopediaBrowser";
 import { UNITS_PATH } from "../reader/reviewedUnitsLoader";
 import type { EmbeddedViewProps, RegisteredViewId } from "./embeddedViews";
+import { FulltextView } from "./fulltext/FulltextView";
 import { ComparisonList, LemmaList, StudyList } from "./IndexEntryLists";
 import { LectionaryView } from "./lectionary/LectionaryView";
 import type { LibraryIndex } from "./libraryIndex";
@@ -43,7 +44,7 @@ export const VIEW_REGISTRY: ViewRegistry = {
   lectionary: { installed: always, Component: LectionaryView },
   encyclopedias: { installed: release("library/encyclopedias", "encyclopedias-2026-10-16-v2"), Component: EncyclopediaBrowser },
   packets: { installed: always },
-  fulltext: { installed: release("library/search", "library-search-2026-11-08-v11") },
+  fulltext: { installed: release("library/search", "library-search-2026-11-08-v11"), Component: FulltextView },
   studyPage: { installed: studiesInstalled },
   lemmaPage: { installed: lemmasInstalled },
 };
