@@ -26,7 +26,8 @@ export function grammarRow(token: GreekToken): { text: string; title: string } {
 export const interlinearLabel = (token: GreekToken, sourceRef: string, position: number): string =>
   `${token.surface}, ${token.gloss || GLOSS_UNAVAILABLE}, ${sourceRef}, word ${position}`;
 
-function Rows({ token, rows }: { token: GreekToken; rows: readonly InterlinearRow[] }): ReactNode {
+// A plain function rather than a component: a passage has over a thousand blocks.
+function rowElements(token: GreekToken, rows: readonly InterlinearRow[]): ReactNode[] {
   return rows.map((row) => {
     switch (row) {
       case "transliteration":
@@ -74,7 +75,7 @@ const VerseBlocks = memo(function VerseBlocks({ segment, rows, ids, selectedToke
           >
             <span className="interlinear-greek" lang="grc">{`${before}${token.surface}${after}`}</span>
             <span className="interlinear-gloss" lang="en">{token.gloss || GLOSS_UNAVAILABLE}</span>
-            <Rows token={token} rows={rows} />
+            {rowElements(token, rows)}
           </button>
         );
       })}
