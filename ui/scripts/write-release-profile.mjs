@@ -8,6 +8,7 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { abbottSmithCounts, greekAnalysisProfile, greekConformanceProblems } from "./greek-release-profile.mjs";
 import { hebrewConformanceProblems, hebrewCounts } from "./hebrew-release-profile.mjs";
+import { commentaryConformanceProblems, commentaryProfile } from "./reference-release-profile.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(here, "../..");
@@ -186,7 +187,8 @@ function buildProfile(tree) {
   const greekAnalysis = greekAnalysisProfile(tree, scriptureChapters) ?? {};
 
   const full = Object.values(NT_RELEASES).every((id) => id in scripture) && Object.values(OT_RELEASES).every((id) => id in scripture);
-  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, greekAnalysis, timedTextSha256: timedTextSha256(tree) };
+  const commentaries = commentaryProfile(tree, scriptureChapters);
+  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, greekAnalysis, commentaries, timedTextSha256: timedTextSha256(tree) };
 }
 
 const chapterTotal = (books) => Object.values(books).reduce((sum, chapters) => sum + (typeof chapters === "number" ? chapters : chapters.length), 0);
@@ -216,6 +218,7 @@ export function conformanceProblems(profile, tree) {
   }
   greekConformanceProblems(profile, tree, expect);
   hebrewConformanceProblems(profile, tree, expect);
+  commentaryConformanceProblems(profile, expect);
   for (const file of PINNED_DIGEST_FILES) expect(`digest of /${file}`, `/${file}` in profile.digests, true);
   const dataFiles = subdirectories(tree).reduce((sum, dir) => sum + countFiles(join(tree, dir)), 0);
   expect("data files", dataFiles, FULL_RELEASE.dataFiles);
