@@ -3,6 +3,7 @@
 import type { ComponentType } from "react";
 import { hasFile, hasRelease, type ReleaseProfile } from "../content/releaseProfile";
 import { UNITS_PATH } from "../reader/reviewedUnitsLoader";
+import { CommentaryLibraryView } from "../reference/commentaries/CommentaryLibraryView";
 import type { EmbeddedViewProps, RegisteredViewId } from "./embeddedViews";
 import { ComparisonList, LemmaList, StudyList } from "./IndexEntryLists";
 import { LectionaryView } from "./lectionary/LectionaryView";
@@ -37,6 +38,7 @@ export const VIEW_REGISTRY: ViewRegistry = {
     installed: (profile) =>
       hasRelease("commentaries", "kd-2026-10-08-v1", profile) || hasRelease("commentaries", "lenski-2026-10-08-v1", profile),
     rebuildOnQueryChange: true,
+    Component: CommentaryLibraryView,
   },
   // The calendars are compiled into the interface; packets are assembled from what is installed.
   lectionary: { installed: always, Component: LectionaryView },

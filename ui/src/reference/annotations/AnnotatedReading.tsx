@@ -277,6 +277,11 @@ export function PlainParagraphs({ paragraphs, from, to, idPrefix }: { paragraphs
   return shown;
 }
 
+/** Scrolls the element with the id to the centre, if it is shown. */
+export function scrollToElement(id: string): void {
+  document.getElementById(id)?.scrollIntoView({ block: "center" });
+}
+
 /** Scrolls the element named by the address's fragment to the centre. */
 export function scrollToFragment(): void {
   const { hash } = window.location;
@@ -285,9 +290,10 @@ export function scrollToFragment(): void {
   try {
     id = decodeURIComponent(hash.slice(1));
   } catch {
+    // A fragment that is not valid percent-encoding names no element.
     return;
   }
-  document.getElementById(id)?.scrollIntoView({ block: "center" });
+  scrollToElement(id);
 }
 
 export function AnnotatedReading(props: AnnotatedReadingProps): ReactNode {
