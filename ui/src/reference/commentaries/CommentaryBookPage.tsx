@@ -78,7 +78,10 @@ export function CommentaryBookPage({ route, navigate, onLinksChanged }: Commenta
       </p>
       <Selectors route={route} navigate={navigate} />
       <form role="search" aria-label={label} className="commentary-search" onSubmit={submit}>
-        <input type="search" aria-label={label} value={box} onChange={(event) => setBox(event.target.value)} />
+        <label className="library-selector">
+          {label}
+          <input type="search" value={box} onChange={(event) => setBox(event.target.value)} />
+        </label>
         <button type="submit">{COMMENTARY_TEXTS.search}</button>
         {q !== "" && (
           <button type="button" onClick={() => search("")}>
