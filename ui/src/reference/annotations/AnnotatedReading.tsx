@@ -31,6 +31,8 @@ export interface AnnotatedReadingProps {
   readonly idPrefix?: string;
   /** Receives the annotations once they have loaded for this path and digest. */
   readonly onAnnotations?: (annotations: AnnotationFile) => void;
+  /** A paragraph scrolled to the centre once the annotations have settled, in place of the address's fragment. */
+  readonly scrollParagraph?: number | null;
   readonly services?: ReadingServices;
 }
 
@@ -297,7 +299,7 @@ export function scrollToFragment(): void {
 }
 
 export function AnnotatedReading(props: AnnotatedReadingProps): ReactNode {
-  const { paragraphs, annotationPath, sourceSha256, idPrefix = "source", onAnnotations } = props;
+  const { paragraphs, annotationPath, sourceSha256, idPrefix = "source", onAnnotations, scrollParagraph = null } = props;
   const services = props.services ?? readingServices();
   const from = Math.max(0, props.from ?? 0);
   const to = Math.min(paragraphs.length, props.to ?? paragraphs.length);
@@ -308,7 +310,10 @@ export function AnnotatedReading(props: AnnotatedReadingProps): ReactNode {
   const settled = state.status !== "loading";
   useEffect(() => {
     if (state.status === "ready") notify.current?.(state.file);
-    if (settled) scrollToFragment();
+    if (!settled) return;
+    if (scrollParagraph === null) scrollToFragment();
+    else scrollToElement(`${idPrefix}-p-${scrollParagraph}`);
+    // Scrolled once per settled load, not again when the paragraph prop is redrawn.
   }, [state, settled]);
 
   const annotations = useMemo(() => (state.status === "ready" ? indexAnnotations(state.file) : null), [state]);

@@ -1,17 +1,16 @@
 // A commentary chapter (or Lenski book introduction) in the library: the resource header with
 // citation and bookmark, the prose, and the chapter navigation. Showing it adds it to the recent list.
-import { useEffect, useState, type ReactNode } from "react";
+import { useState, type ReactNode } from "react";
 import { bookByCode, chapterCount } from "../../scripture/canon";
 import { readerAddress, wholeChapter } from "../../scripture/references";
 import { AppLink } from "../../shell/AppLink";
 import { PUBLISHER_WEBSITE } from "../../shell/publisher";
 import { isBookmarked, LOCAL_KEYS, pushEntry, toggleBookmark, type NewRecentEntry } from "../../shell/storage";
-import { scrollToElement } from "../annotations/AnnotatedReading";
 import type { ReadingServices } from "../annotations/readingServices";
 import { ResourceHeader } from "../ResourceHeader";
 import { useCancellableLoad } from "../useCancellableLoad";
 import { loadCommentaryChapter, type CommentaryChapter, type CommentaryLoadOptions } from "./commentaryFiles";
-import { CommentaryProse, proseIdPrefix } from "./CommentaryProse";
+import { CommentaryProse } from "./CommentaryProse";
 import { commentaryAddress, type CommentaryRoute } from "./commentaryRoute";
 import { COMMENTARY_TEXTS } from "./commentaryTexts";
 import { bookName } from "./commentaryWorks";
@@ -40,7 +39,7 @@ export function commentaryCitation(route: CommentaryRoute, address: string): str
 }
 
 function ChapterBody({ route, chapter, services }: { route: CommentaryRoute; chapter: CommentaryChapter; services?: ReadingServices | undefined }): ReactNode {
-  const prose = services ? { services } : {};
+  const prose = { scrollParagraph: route.paragraph, ...(services ? { services } : {}) };
   if (route.page !== "intro") return <CommentaryProse chapter={chapter} from={chapter.introEnd} {...prose} />;
   if (chapter.introEnd === 0) {
     return (
@@ -70,11 +69,6 @@ export function CommentaryChapterReading({ route, onLinksChanged, load = {}, ser
     pushEntry(LOCAL_KEYS.recentStudies, item);
     onLinksChanged();
   });
-
-  const loaded = state.status === "ready";
-  useEffect(() => {
-    if (loaded && route.paragraph !== null) scrollToElement(`${proseIdPrefix(route.book, route.chapter)}-p-${route.paragraph}`);
-  }, [loaded, route.book, route.chapter, route.paragraph]);
 
   if (state.status === "loading") return <p role="status">{COMMENTARY_TEXTS.loading}</p>;
   if (state.status === "failed") {

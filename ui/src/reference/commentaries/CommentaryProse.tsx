@@ -1,7 +1,7 @@
 // Paragraphs from..to of a commentary chapter: Lenski through the annotated reading (with its
 // translation quotations), Keil & Delitzsch as plain paragraphs. Ids are the same for both works.
-import type { ReactNode } from "react";
-import { AnnotatedReading, PlainParagraphs } from "../annotations/AnnotatedReading";
+import { useEffect, type ReactNode } from "react";
+import { AnnotatedReading, PlainParagraphs, scrollToElement } from "../annotations/AnnotatedReading";
 import type { ReadingServices } from "../annotations/readingServices";
 import type { CommentaryChapter } from "./commentaryFiles";
 
@@ -12,11 +12,18 @@ export interface CommentaryProseProps {
   readonly from?: number;
   readonly to?: number;
   readonly services?: ReadingServices;
+  /** A paragraph to scroll to the centre once shown. */
+  readonly scrollParagraph?: number | null;
 }
 
-export function CommentaryProse({ chapter, from = 0, to = chapter.paragraphs.length, services }: CommentaryProseProps): ReactNode {
+export function CommentaryProse({ chapter, from = 0, to = chapter.paragraphs.length, services, scrollParagraph = null }: CommentaryProseProps): ReactNode {
   const idPrefix = proseIdPrefix(chapter.book, chapter.chapter);
-  if (chapter.work.id === "lenski") {
+  const lenski = chapter.work.id === "lenski";
+  useEffect(() => {
+    // The annotated reading scrolls once its annotations have settled; plain paragraphs are there at once.
+    if (!lenski && scrollParagraph !== null) scrollToElement(`${idPrefix}-p-${scrollParagraph}`);
+  }, [lenski, idPrefix, scrollParagraph]);
+  if (lenski) {
     return (
       <AnnotatedReading
         paragraphs={chapter.paragraphs}
@@ -25,6 +32,7 @@ export function CommentaryProse({ chapter, from = 0, to = chapter.paragraphs.len
         from={from}
         to={to}
         idPrefix={idPrefix}
+        scrollParagraph={scrollParagraph}
         {...(services ? { services } : {})}
       />
     );
