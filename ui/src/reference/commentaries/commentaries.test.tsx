@@ -2,7 +2,7 @@
 // Commentary loading and views on the fixture releases: every loader message, the passage panel
 // (sections, translation quotations, unmapped verses, chapter groups, the limit) and the library
 // chapter with its introduction, recent list and bookmark.
-import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { memoryStore } from "../../content/testStore";
 import { REFERENCE_MESSAGES } from "../../reference/annotations/referenceRelease";
@@ -186,8 +186,7 @@ describe("the library chapter", () => {
   it("scrolls to the paragraph asked for", async () => {
     reading("?view=commentaries&commentaryBook=ROM&commentaryChapter=6&commentaryParagraph=40");
     await screen.findByRole("heading", { level: 1, name: "Romans · Chapter 6" });
-    await act(async () => undefined);
-    expect(vi.mocked(Element.prototype.scrollIntoView).mock.contexts).toEqual([document.getElementById("lenski-ROM-6-p-40")]);
+    await waitFor(() => expect(vi.mocked(Element.prototype.scrollIntoView).mock.contexts).toEqual([document.getElementById("lenski-ROM-6-p-40")]));
   });
 });
 
