@@ -186,7 +186,10 @@ describe("the library chapter", () => {
   it("scrolls to the paragraph asked for", async () => {
     reading("?view=commentaries&commentaryBook=ROM&commentaryChapter=6&commentaryParagraph=40");
     await screen.findByRole("heading", { level: 1, name: "Romans · Chapter 6" });
-    await waitFor(() => expect(vi.mocked(Element.prototype.scrollIntoView).mock.contexts).toEqual([document.getElementById("lenski-ROM-6-p-40")]));
+    const scrolled = vi.mocked(Element.prototype.scrollIntoView).mock.contexts;
+    await waitFor(() => expect(scrolled).toHaveLength(1));
+    // The element shown now, not a plain paragraph the annotated one replaced.
+    expect(scrolled[0]).toBe(document.getElementById("lenski-ROM-6-p-40"));
   });
 });
 
