@@ -45,15 +45,17 @@ test-sanitize: setup
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
 
-# The threaded parts of the host core (bridge, UI-thread hand-off, background worker) under
+# The threaded parts of the host core (bridge, UI-thread hand-off, background worker) and the
+# decoded-entry cache that the scheme handler's and the server's threads share, under
 # ThreadSanitizer. GLib is not instrumented and locks with futexes of its own: tests/host/tsan.supp
 # says why its internals are left out.
 TSAN_OPTIONS_HOST = halt_on_error=1 suppressions=$(abspath tests/host/tsan.supp)
 test-thread: setup
 	cmake -S . -B $(BUILD)-tsan -G Ninja -DORLENTA_TSAN=ON -DORLENTA_APP=OFF -DORLENTA_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
-	cmake --build $(BUILD)-tsan -j $(JOBS) --target host_tests host_glib_tests
+	cmake --build $(BUILD)-tsan -j $(JOBS) --target host_tests host_glib_tests decoded_cache_tests
 	TSAN_OPTIONS="$(TSAN_OPTIONS_HOST)" $(BUILD)-tsan/tests/host/host_tests
 	TSAN_OPTIONS="$(TSAN_OPTIONS_HOST)" $(BUILD)-tsan/tests/host/host_glib_tests
+	TSAN_OPTIONS="$(TSAN_OPTIONS_HOST)" $(BUILD)-tsan/tests/content/decoded_cache_tests
 
 fuzz-build: setup
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DORLENTA_FUZZ=ON -DORLENTA_APP=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo

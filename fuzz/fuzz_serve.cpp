@@ -55,5 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The start document is the last fallback: every path is answered, and only from the table.
   const Response response = serve(table(), path);
   if (response.status != 200 || response.content_type.empty()) __builtin_trap();
+
+  // Through the cache and as the stored stream, the same file answers.
+  static DecodedCache cache(1024);
+  const Response cached = serve(table(), path, {.brotli = false, .cache = &cache});
+  const Response stored = serve(table(), path, {.brotli = true, .cache = nullptr});
+  if (cached.body != response.body || stored.content_type != response.content_type) __builtin_trap();
+  if (cache.size_bytes() > cache.capacity_bytes()) __builtin_trap();
   return 0;
 }

@@ -1,3 +1,4 @@
+import { isAbsolute } from "node:path";
 import { defineConfig } from "vite";
 import { lectionaryCalendarPlugin } from "./scripts/lectionaryCalendarPlugin";
 
@@ -10,10 +11,22 @@ const PACKAGED_CONTENT = /^\/(fonts|corpus)\//;
 export const ONLINE_TEST_MODE = "online-test";
 export const ONLINE_TEST_OUT_DIR = "dist-online-test";
 
+// ORLENTA_RELEASE_PROFILE=/abs/profile.ts builds the interface with that release profile (written
+// by scripts/write-release-profile.mjs for another content tree) in place of the generated one, so
+// browser tests can serve a fixture tree without rewriting a source file.
+const RELEASE_PROFILE_MODULE = /^\.\/releaseProfile\.generated$/;
+const releaseProfileOverride = process.env.ORLENTA_RELEASE_PROFILE;
+if (releaseProfileOverride !== undefined && !isAbsolute(releaseProfileOverride)) {
+  throw new Error(`ORLENTA_RELEASE_PROFILE must be an absolute path: ${releaseProfileOverride}`);
+}
+
 // One script module and one stylesheet, named by content hash; nothing inline.
 export default defineConfig(({ mode }) => ({
   define: { __ORLENTA_OFFLINE__: JSON.stringify(mode !== ONLINE_TEST_MODE) },
   plugins: [lectionaryCalendarPlugin()],
+  resolve: {
+    alias: releaseProfileOverride === undefined ? [] : [{ find: RELEASE_PROFILE_MODULE, replacement: releaseProfileOverride }],
+  },
   build: {
     outDir: mode === ONLINE_TEST_MODE ? ONLINE_TEST_OUT_DIR : "dist",
     emptyOutDir: true,

@@ -146,14 +146,19 @@ void BM_DecodeChapter(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeChapter);
 
-void BM_ServeChapter(benchmark::State& state) {
+// serve() decoding every time, from the decoded-entry cache, and passing the stored stream on.
+void BM_ServeChapter(benchmark::State& state, bool cached, bool brotli) {
   const ChapterTable& c = chapter_table();
   const auto table = Table::open(std::as_bytes(std::span(c.bytes)));
+  DecodedCache cache(kDecodedCacheBytes);
+  const ServeOptions options{.brotli = brotli, .cache = cached ? &cache : nullptr};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(serve(*table, "/corpus/bsb-2026-09-05-m2-v1/JHN/1.json?translation=BSB"));
+    benchmark::DoNotOptimize(serve(*table, "/corpus/bsb-2026-09-05-m2-v1/JHN/1.json?translation=BSB", options));
   }
 }
-BENCHMARK(BM_ServeChapter);
+BENCHMARK_CAPTURE(BM_ServeChapter, decoded, false, false);
+BENCHMARK_CAPTURE(BM_ServeChapter, cached, true, false);
+BENCHMARK_CAPTURE(BM_ServeChapter, brotli, false, true);
 
 }  // namespace
 

@@ -69,10 +69,12 @@ class Application final : public ShellClient {
 
   void attach(Shell* shell) { shell_ = shell; }
 
+  // Decoded: WebKit hands a custom scheme's bytes to the page as they are, with no content
+  // decoding, so a stored Brotli stream cannot be passed through here.
   SchemeAnswer answer_request(std::string_view path) override {
-    content::Response response = content::serve(context_.table, path);
-    return {response.status, std::move(response.content_type), std::move(response.headers),
-            std::move(response.body)};
+    content::Response response = content::serve(context_.table, path, {.brotli = false, .cache = &decoded_});
+    return {response.status, std::move(response.content_type), std::move(response.headers), response.body,
+            std::move(response.body_owner)};
   }
 
   void on_message(std::string_view message, std::function<void(std::string)> reply) override {
@@ -117,6 +119,7 @@ class Application final : public ShellClient {
   UrlLauncher& launcher_;
   std::shared_ptr<UiQueue> ui_;
   Shell* shell_ = nullptr;
+  content::DecodedCache decoded_{content::kDecodedCacheBytes};
 };
 
 }  // namespace

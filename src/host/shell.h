@@ -18,12 +18,14 @@
 
 namespace orlenta::host {
 
-// The answer to one request of the app's origin.
+// The answer to one request of the app's origin. `body` stays valid while `body_owner` lives, or
+// for the life of the program when the owner is empty (the embedded table's bytes, static texts).
 struct SchemeAnswer {
   int status = 200;
   std::string content_type;
   std::vector<std::pair<std::string, std::string>> headers;
-  std::string body;
+  std::string_view body;
+  std::shared_ptr<const void> body_owner;
 };
 
 // What the shell asks of the application, on the UI thread except answer_request().

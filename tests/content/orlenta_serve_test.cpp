@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <random>
 #include <regex>
 #include <string>
@@ -144,6 +145,48 @@ TEST_F(OrlentaServe, AnswersGetAndHeadThroughServe) {
   EXPECT_TRUE(head.starts_with("HTTP/1.1 200")) << head;
   EXPECT_NE(head.find("Content-Length: " + std::to_string(kChapter.size())), std::string::npos);
   EXPECT_TRUE(head.ends_with("\r\n\r\n")) << head;
+}
+
+TEST_F(OrlentaServe, AnswersTheStoredBrotliStreamToAClientThatTakesIt) {
+  // The table the server answers from, read here too.
+  Result<MappedFile> file = MappedFile::open((dir_ / "out/orlenta.orlpack").string());
+  ASSERT_TRUE(file.ok());
+  Result<Table> table = Table::open(file->bytes());
+  ASSERT_TRUE(table.ok());
+  const std::optional<EntryRef> entry = table->find("/corpus/r-v1/JHN/1.json");
+  ASSERT_TRUE(entry);
+  const std::string stored(reinterpret_cast<const char*>(entry->blob.data()), entry->blob.size());
+  ASSERT_NE(stored, kChapter);
+
+  struct Case {
+    std::string method;
+    std::string accept_encoding;
+    bool brotli;
+  };
+  const Case cases[] = {
+      {"GET", "gzip, deflate, br", true},
+      {"HEAD", "br", true},
+      {"GET", "gzip, deflate", false},
+      {"GET", "br;q=0", false},
+      {"HEAD", "", false},
+  };
+  for (const Case& c : cases) {
+    const std::string headers = c.accept_encoding.empty() ? "" : "Accept-Encoding: " + c.accept_encoding + "\r\n";
+    const std::string reply = send_raw(server_->port(), c.method + " /corpus/r-v1/JHN/1.json HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                                                            headers + "Connection: close\r\n\r\n");
+    const std::string label = c.method + " with \"" + c.accept_encoding + "\"";
+    const std::size_t end = reply.find("\r\n\r\n");
+    ASSERT_NE(end, std::string::npos) << label << ": " << reply;
+    const std::string head = reply.substr(0, end + 2), body = reply.substr(end + 4);
+    EXPECT_TRUE(head.starts_with("HTTP/1.1 200")) << label << ": " << head;
+    EXPECT_NE(head.find("Vary: Accept-Encoding\r\n"), std::string::npos) << label << ": " << head;
+    EXPECT_NE(head.find("Content-Type: application/json\r\n"), std::string::npos) << label << ": " << head;
+    EXPECT_EQ(head.find("Content-Encoding: br\r\n") != std::string::npos, c.brotli) << label << ": " << head;
+    const std::string& expected = c.brotli ? stored : kChapter;
+    EXPECT_NE(head.find("Content-Length: " + std::to_string(expected.size()) + "\r\n"), std::string::npos)
+        << label << ": " << head;
+    EXPECT_EQ(body, c.method == "HEAD" ? "" : expected) << label;
+  }
 }
 
 TEST_F(OrlentaServe, KeepsTheConnectionOpenBetweenRequests) {

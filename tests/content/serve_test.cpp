@@ -119,6 +119,51 @@ TEST_F(Serve, HtmlCarriesTheSecurityPolicyAndNothingElseDoes) {
   }
 }
 
+TEST_F(Serve, AClientThatTakesBrotliGetsTheStoredStreamAsItIs) {
+  ASSERT_TRUE(packed_->has_value());
+  struct Case {
+    std::string request;
+    std::string stored_path;  // the entry whose stream answers it
+  };
+  const Case cases[] = {
+      {"/corpus/bsb-2026-09-05-m2-v1/JHN/1.json?v=2", "/corpus/bsb-2026-09-05-m2-v1/JHN/1.json"},
+      {"/read/JHN/3", "/index.html"},
+      {"/guide/", "/guide/index.html"},
+      {"/fonts/orlenta-ui-v1/serif.woff2", "/fonts/orlenta-ui-v1/serif.woff2"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<EntryRef> entry = table().find(c.stored_path);
+    ASSERT_TRUE(entry) << c.stored_path;
+    const Response response = serve(table(), c.request, {.brotli = true, .cache = nullptr});
+    EXPECT_EQ(response.status, 200) << c.request;
+    EXPECT_EQ(response.content_type, content_type(entry->kind)) << c.request;
+    EXPECT_EQ(header(response, "Content-Encoding"), "br") << c.request;
+    EXPECT_EQ(response.body.data(), reinterpret_cast<const char*>(entry->blob.data())) << c.request;
+    EXPECT_EQ(response.body.size(), entry->blob.size()) << c.request;
+    EXPECT_FALSE(response.body_owner) << c.request;
+    EXPECT_EQ(header(response, "Content-Security-Policy").has_value(), entry->kind == FileKind::html);
+  }
+  // Without "br" the answer is decoded and says no coding.
+  const Response plain = serve(table(), "/corpus/bsb-2026-09-05-m2-v1/JHN/1.json");
+  EXPECT_EQ(plain.body, kChapter);
+  EXPECT_FALSE(header(plain, "Content-Encoding"));
+}
+
+TEST_F(Serve, DecodesAnEntryOnceWhileTheCacheHoldsIt) {
+  ASSERT_TRUE(packed_->has_value());
+  DecodedCache cache(kDecodedCacheBytes);
+  const ServeOptions cached{.brotli = false, .cache = &cache};
+  const Response first = serve(table(), "/corpus/bsb-2026-09-05-m2-v1/JHN/1.json", cached);
+  const Response again = serve(table(), "/corpus/bsb-2026-09-05-m2-v1/JHN/1.json?again", cached);
+  EXPECT_EQ(first.body, kChapter);
+  EXPECT_EQ(again.body.data(), first.body.data());  // the same decoded bytes, not a second decode
+  EXPECT_EQ(cache.size_bytes(), kChapter.size());
+  // Every path answers as it does without a cache.
+  for (const char* path : {"/", "/read/GEN/1", "/guide/", "/assets/index-abc.js", "/library/a%20b/%C3%BC.json"}) {
+    EXPECT_EQ(serve(table(), path, cached).body, serve(table(), path).body) << path;
+  }
+}
+
 TEST(ServeWithoutStartDocument, AMissIsNotFound) {
   TempDir dir;
   write_file(dir / "content/data/a.json", "{}");

@@ -7,10 +7,13 @@
 //   const { page, problems } = await openPage(await launchBrowser());
 //   await page.goto(server.url("/read/JHN/3?translation=BSB"));
 //   expect(problems.list).toEqual([]);
+// A tree whose files differ from the sample needs an interface built with its own release profile:
+// serveFixtureWithProfile(tree) builds one (cached per tree) and serves the tree with it.
 import { spawn, spawnSync, type ChildProcess } from "node:child_process";
-import { cpSync, existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { createHash } from "node:crypto";
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join, resolve } from "node:path";
+import { dirname, join, relative, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium, type BrowserContext, type Page } from "playwright-core";
 
@@ -112,6 +115,65 @@ export function packContent(contentDir: string, interfaceDir: string = UI_DIST_D
 }
 
 // ---------------------------------------------------------------------------------------------
+// The interface built for a content tree
+
+// The built interface pins what it checks of its tree (releases, counts, digests) in its release
+// profile; a tree that differs from the sample needs an interface built with its own profile.
+const PROFILE_SCRIPT = join(UI_DIR, "scripts/write-release-profile.mjs");
+const VITE_CLI = join(UI_DIR, "node_modules/vite/bin/vite.js");
+const interfaceBuilds = new Map<string, Promise<string>>();
+
+function treeDigest(contentDir: string): string {
+  const hash = createHash("sha256");
+  const visit = (dir: string): void => {
+    for (const entry of readdirSync(dir, { withFileTypes: true }).sort((a, b) => (a.name < b.name ? -1 : 1))) {
+      const path = join(dir, entry.name);
+      if (entry.isDirectory()) visit(path);
+      else hash.update(`${relative(contentDir, path)}\0`).update(readFileSync(path)).update("\0");
+    }
+  };
+  visit(contentDir);
+  return hash.digest("hex");
+}
+
+function run(command: string, args: readonly string[], env: NodeJS.ProcessEnv): Promise<void> {
+  return new Promise((done, fail) => {
+    const child = spawn(command, args, { cwd: UI_DIR, env, stdio: ["ignore", "ignore", "pipe"] });
+    children.add(child);
+    let errors = "";
+    child.stderr?.on("data", (chunk: Buffer) => (errors += chunk.toString("utf8")));
+    child.once("error", fail);
+    child.once("exit", (code, signal) => {
+      children.delete(child);
+      if (code === 0) done();
+      else fail(new Error(`${args.join(" ")} failed (${code ?? signal}): ${errors}`));
+    });
+  });
+}
+
+/**
+ * Builds the interface (vite build only, as shipped) with the release profile of a content tree
+ * into a temporary folder and returns it; trees with the same files share one build.
+ */
+export function buildInterfaceForTree(contentDir: string): Promise<string> {
+  const key = treeDigest(contentDir);
+  const cached = interfaceBuilds.get(key);
+  if (cached) return cached;
+  const dir = makeTempDir("interface");
+  onClose(() => {
+    interfaceBuilds.delete(key);
+  });
+  const profile = join(dir, "releaseProfile.ts");
+  const outDir = join(dir, "dist");
+  const env = { ...process.env, CONTENT_DIR: contentDir, NODE_ENV: "production", ORLENTA_RELEASE_PROFILE: profile };
+  const build = run(process.execPath, [PROFILE_SCRIPT, profile], env)
+    .then(() => run(process.execPath, [VITE_CLI, "build", "--outDir", outDir, "--emptyOutDir", "--logLevel", "error"], env))
+    .then(() => outDir);
+  interfaceBuilds.set(key, build);
+  return build;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Server
 
 export interface ContentServer {
@@ -170,6 +232,12 @@ export async function serveContentDir(contentDir: string): Promise<ContentServer
 /** Packs a fixture tree with the interface (ui/dist unless given) and serves it. */
 export async function serveFixture(tree: FixtureTree, interfaceDir?: string): Promise<ContentServer> {
   return startServer(packContent(makeFixtureTree(tree), interfaceDir));
+}
+
+/** Packs a fixture tree with an interface built for that tree's release profile and serves it. */
+export async function serveFixtureWithProfile(tree: FixtureTree): Promise<ContentServer> {
+  const contentDir = makeFixtureTree(tree);
+  return startServer(packContent(contentDir, await buildInterfaceForTree(contentDir)));
 }
 
 /** Serves the table `make build` packed from the sample tree (never re-packed by the tests). */

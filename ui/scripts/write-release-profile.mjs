@@ -1,19 +1,20 @@
 // Writes src/content/releaseProfile.generated.ts from the content tree in use (CONTENT_DIR,
-// default ../shared/sample-content beside the repository). Only what the interface checks is
-// read: release directories, Scripture chapter files by name, a few small records, and the
-// digests of the files that anchor a digest-verified family's chain of trust.
+// default ../shared/sample-content beside the repository), or the file named by the first argument
+// or RELEASE_PROFILE_OUT (a build for another tree: see ORLENTA_RELEASE_PROFILE in vite.config.ts).
+// Only what the interface checks is read: release directories, Scripture chapter files by name, a
+// few small records, and the digests of the files that anchor a digest-verified family's chain of
+// trust.
 import { createHash } from "node:crypto";
 import { existsSync, readdirSync, readFileSync, statSync, writeFileSync, mkdirSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { abbottSmithCounts, greekAnalysisProfile, greekConformanceProblems } from "./greek-release-profile.mjs";
-import { hebrewConformanceProblems, hebrewCounts } from "./hebrew-release-profile.mjs";
+import { hebrewConformanceProblems, hebrewCounts, hebrewSourceBooks } from "./hebrew-release-profile.mjs";
 import { commentaryConformanceProblems, commentaryProfile } from "./reference-release-profile.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(here, "../..");
-// RELEASE_PROFILE_OUT lets tests write elsewhere than the interface's generated module.
-const out = resolve(process.env.RELEASE_PROFILE_OUT ?? resolve(here, "../src/content/releaseProfile.generated.ts"));
+const GENERATED_MODULE = resolve(here, "../src/content/releaseProfile.generated.ts");
 
 // Family folders whose children are release directories; "library" nests one level deeper.
 const FAMILY_ROOTS = ["corpus", "analysis", "lexical", "commentaries", "connections", "gospel-parallels", "qv", "visuals", "fonts", "branding"];
@@ -187,8 +188,9 @@ function buildProfile(tree) {
   const greekAnalysis = greekAnalysisProfile(tree, scriptureChapters) ?? {};
 
   const full = Object.values(NT_RELEASES).every((id) => id in scripture) && Object.values(OT_RELEASES).every((id) => id in scripture);
+  const sourceBooks = hebrewSourceBooks(tree);
   const commentaries = commentaryProfile(tree, scriptureChapters);
-  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, greekAnalysis, commentaries, timedTextSha256: timedTextSha256(tree) };
+  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, greekAnalysis, sourceBooks, commentaries, timedTextSha256: timedTextSha256(tree) };
 }
 
 const chapterTotal = (books) => Object.values(books).reduce((sum, chapters) => sum + (typeof chapters === "number" ? chapters : chapters.length), 0);
@@ -236,6 +238,7 @@ function render(profile) {
 }
 
 function main() {
+  const out = resolve(process.argv[2] ?? process.env.RELEASE_PROFILE_OUT ?? GENERATED_MODULE);
   const tree = contentDir();
   const profile = tree
     ? buildProfile(tree)

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "content/http/accept_encoding.h"
 #include "content/table/serve.h"
 
 namespace orlenta::content {
@@ -20,15 +21,22 @@ constexpr unsigned kConnectionLimit = 10000;
 // serve() decodes the path itself; the server hands it over as it came.
 std::size_t keep_escaped(void*, struct MHD_Connection*, char* text) { return std::strlen(text); }
 
-void free_body(void* body) { std::unique_ptr<std::string>(static_cast<std::string*>(body)); }
+using BodyOwner = std::shared_ptr<const void>;
 
+void release_body(void* owner) { std::unique_ptr<BodyOwner>(static_cast<BodyOwner*>(owner)); }
+
+// The body is sent from where it lies, never copied: the table's bytes outlive the server, and a
+// decoded entry stays alive until the response lets go of its owner.
 MHD_Result queue(MHD_Connection* connection, Response&& response) {
-  auto body = std::make_unique<std::string>(std::move(response.body));
+  auto owner = response.body_owner ? std::make_unique<BodyOwner>(std::move(response.body_owner)) : nullptr;
   MHD_Response* reply = MHD_create_response_from_buffer_with_free_callback_cls(
-      body->size(), body->data(), &free_body, body.get());
+      response.body.size(), const_cast<char*>(response.body.data()), owner ? &release_body : nullptr,
+      owner.get());
   if (reply == nullptr) return MHD_NO;
-  body.release();  // the response owns it now
+  owner.release();  // the response owns it now
   MHD_add_response_header(reply, MHD_HTTP_HEADER_CONTENT_TYPE, response.content_type.c_str());
+  // The same path answers differently with and without "br" in Accept-Encoding.
+  MHD_add_response_header(reply, MHD_HTTP_HEADER_VARY, MHD_HTTP_HEADER_ACCEPT_ENCODING);
   for (const auto& [name, value] : response.headers) {
     MHD_add_response_header(reply, name.c_str(), value.c_str());
   }
@@ -41,14 +49,23 @@ MHD_Result queue(MHD_Connection* connection, Response&& response) {
   return result;
 }
 
-MHD_Result answer(void* cls, MHD_Connection* connection, const char* url, const char* method,
-                  const char*, const char*, std::size_t*, void** request_state) {
-  const auto& table = *static_cast<const Table*>(cls);
+}  // namespace
+
+struct HttpServer::Handler {
+  static MHD_Result answer(void* cls, MHD_Connection* connection, const char* url, const char* method,
+                           const char*, const char*, std::size_t*, void** request_state);
+};
+
+MHD_Result HttpServer::Handler::answer(void* cls, MHD_Connection* connection, const char* url,
+                                       const char* method, const char*, const char*, std::size_t*,
+                                       void** request_state) {
+  auto& server = *static_cast<HttpServer*>(cls);
   if (std::strcmp(method, MHD_HTTP_METHOD_GET) != 0 && std::strcmp(method, MHD_HTTP_METHOD_HEAD) != 0) {
     return queue(connection, Response{.status = MHD_HTTP_METHOD_NOT_ALLOWED,
                                       .content_type = "text/plain; charset=utf-8",
                                       .headers = {},
-                                      .body = "Method Not Allowed"});
+                                      .body = "Method Not Allowed",
+                                      .body_owner = nullptr});
   }
   // A response queued on the first call (headers only) makes the server close the connection;
   // answering on the second keeps it alive for the next request.
@@ -57,10 +74,12 @@ MHD_Result answer(void* cls, MHD_Connection* connection, const char* url, const 
     *request_state = &headers_seen;
     return MHD_YES;
   }
-  return queue(connection, serve(table, url));
+  const char* accept_encoding =
+      MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_ENCODING);
+  const ServeOptions options{.brotli = accept_encoding != nullptr && accepts_brotli(accept_encoding),
+                             .cache = &server.cache_};
+  return queue(connection, serve(server.table_, url, options));
 }
-
-}  // namespace
 
 Result<std::unique_ptr<HttpServer>> HttpServer::start(const Table& table, std::uint16_t port,
                                                       unsigned connection_timeout_seconds) {
@@ -71,8 +90,8 @@ Result<std::unique_ptr<HttpServer>> HttpServer::start(const Table& table, std::u
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   server->daemon_ = MHD_start_daemon(
-      MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_TURBO, 0, nullptr, nullptr, &answer,
-      const_cast<Table*>(&server->table_), MHD_OPTION_SOCK_ADDR, &address,
+      MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_TURBO, 0, nullptr, nullptr, &Handler::answer,
+      server.get(), MHD_OPTION_SOCK_ADDR, &address,
       MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT, kConnectionLimit,
       MHD_OPTION_CONNECTION_TIMEOUT, connection_timeout_seconds, MHD_OPTION_STRICT_FOR_CLIENT, 1,
       MHD_OPTION_UNESCAPE_CALLBACK,

@@ -250,11 +250,18 @@ class GtkShell final : public Shell {
   }
 
   static void finish_request(WebKitURISchemeRequest* request, SchemeAnswer answer, const std::string& origin) {
-    auto body = std::make_unique<std::string>(std::move(answer.body));
-    GBytes* bytes = g_bytes_new_with_free_func(
-        body->data(), body->size(), [](gpointer owned) { std::unique_ptr<std::string>(static_cast<std::string*>(owned)); },
-        body.get());
-    body.release();  // the bytes own it now
+    using BodyOwner = std::shared_ptr<const void>;
+    // The body is handed over where it lies, never copied (the answer says what keeps it alive).
+    GBytes* bytes = nullptr;
+    if (answer.body_owner) {
+      auto owner = std::make_unique<BodyOwner>(std::move(answer.body_owner));
+      bytes = g_bytes_new_with_free_func(
+          answer.body.data(), answer.body.size(),
+          [](gpointer owned) { std::unique_ptr<BodyOwner>(static_cast<BodyOwner*>(owned)); }, owner.get());
+      owner.release();  // the bytes own it now
+    } else {
+      bytes = g_bytes_new_static(answer.body.data(), answer.body.size());
+    }
     GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
     const auto length = static_cast<gint64>(g_bytes_get_size(bytes));
     g_bytes_unref(bytes);

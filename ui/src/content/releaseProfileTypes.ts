@@ -54,6 +54,8 @@ export interface ReleaseProfile {
   readonly timedTextSha256?: string | null;
   /** Greek analysis releases present, by release id. */
   readonly greekAnalysis?: Readonly<Record<string, GreekAnalysisReleaseProfile>>;
+  /** Book file codes of the original-language source editions present, by edition id. */
+  readonly sourceBooks?: Readonly<Record<string, readonly string[]>>;
   /** Commentary releases present, by release id. */
   readonly commentaries?: Readonly<Record<string, CommentaryReleaseProfile>>;
 }
