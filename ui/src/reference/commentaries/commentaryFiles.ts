@@ -1,6 +1,7 @@
 // Loading commentary chapter and search files of either work, with their checks. Each request is
 // made anew and can be cancelled; a file the build does not hold is not requested.
 import { ContentError } from "../../content/contentError";
+import { asRecord } from "../../content/documentChecks";
 import { loadDocument, type ContentFetch } from "../../content/loadDocument";
 import { releaseProfile, type ReleaseProfile } from "../../content/releaseProfile";
 import { formatReference, parseReference } from "../../scripture/references";
@@ -61,27 +62,22 @@ export interface CommentaryLoadOptions {
 const isIndex = (value: unknown): value is number => Number.isInteger(value) && (value as number) >= 0;
 const isText = (value: unknown): value is string => typeof value === "string";
 
-function record(value: unknown, message: string): Record<string, unknown> {
-  if (typeof value !== "object" || value === null || Array.isArray(value)) throw new ContentError(message);
-  return value as Record<string, unknown>;
-}
-
 function readSection(value: unknown): CommentarySection {
-  const section = record(value, COMMENTARY_MESSAGES.mismatch);
+  const section = asRecord(value, COMMENTARY_MESSAGES.mismatch);
   const { paragraph, toParagraph, start, end, id, sourceLabel, mappingNote } = section;
   if (!isIndex(paragraph) || !isIndex(toParagraph) || !isIndex(start) || !isIndex(end) || !isText(id)) throw new ContentError(COMMENTARY_MESSAGES.mismatch);
   return { paragraph, toParagraph, start, end, id, ...(isText(sourceLabel) ? { sourceLabel } : {}), ...(isText(mappingNote) ? { mappingNote } : {}) };
 }
 
 function readRelated(value: unknown): RelatedSection {
-  const related = record(value, COMMENTARY_MESSAGES.mismatch);
+  const related = asRecord(value, COMMENTARY_MESSAGES.mismatch);
   const { chapter, paragraph, label, excerpt } = related;
   if (!isIndex(chapter) || !isIndex(paragraph) || !isText(label)) throw new ContentError(COMMENTARY_MESSAGES.mismatch);
   return { chapter, paragraph, label, excerpt: isText(excerpt) ? excerpt : "" };
 }
 
 export function checkCommentaryChapter(document: unknown, work: CommentaryWork, book: string, chapter: number): CommentaryChapter {
-  const file = record(document, COMMENTARY_MESSAGES.mismatch);
+  const file = asRecord(document, COMMENTARY_MESSAGES.mismatch);
   const { paragraphs, sections } = file;
   if (
     file.schemaVersion !== 1 ||
@@ -124,7 +120,7 @@ export async function loadCommentaryChapter(book: string, chapter: number, optio
 }
 
 function readRow(value: unknown): SearchRow {
-  const row = record(value, COMMENTARY_MESSAGES.searchMismatch);
+  const row = asRecord(value, COMMENTARY_MESSAGES.searchMismatch);
   const { chapter, paragraph, verse, intro, text } = row;
   if (!isIndex(chapter) || !isIndex(paragraph) || !isText(text) || !(verse === null || verse === undefined || isIndex(verse))) {
     throw new ContentError(COMMENTARY_MESSAGES.searchMismatch);
@@ -138,7 +134,7 @@ export async function loadCommentarySearch(work: CommentaryWork, book: string, o
   return loadDocument(`${work.basePath}/search/${book}.json`, {
     messages: { load: COMMENTARY_MESSAGES.searchLoad },
     check: (document) => {
-      const file = record(document, COMMENTARY_MESSAGES.searchMismatch);
+      const file = asRecord(document, COMMENTARY_MESSAGES.searchMismatch);
       if (file.releaseId !== work.releaseId || file.book !== book || !Array.isArray(file.rows)) throw new ContentError(COMMENTARY_MESSAGES.searchMismatch);
       return file.rows.map(readRow);
     },
