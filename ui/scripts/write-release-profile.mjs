@@ -11,6 +11,7 @@ import { fileURLToPath } from "node:url";
 import { abbottSmithCounts, greekAnalysisProfile, greekConformanceProblems } from "./greek-release-profile.mjs";
 import { hebrewConformanceProblems, hebrewCounts, hebrewSourceBooks } from "./hebrew-release-profile.mjs";
 import { encyclopediaConformanceProblems, encyclopediaCounts } from "./encyclopedia-release-profile.mjs";
+import { commentaryConformanceProblems, commentaryProfile } from "./reference-release-profile.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(here, "../..");
@@ -189,7 +190,8 @@ function buildProfile(tree) {
 
   const full = Object.values(NT_RELEASES).every((id) => id in scripture) && Object.values(OT_RELEASES).every((id) => id in scripture);
   const sourceBooks = hebrewSourceBooks(tree);
-  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, greekAnalysis, sourceBooks, timedTextSha256: timedTextSha256(tree) };
+  const commentaries = commentaryProfile(tree, scriptureChapters);
+  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, greekAnalysis, sourceBooks, commentaries, timedTextSha256: timedTextSha256(tree) };
 }
 
 const chapterTotal = (books) => Object.values(books).reduce((sum, chapters) => sum + (typeof chapters === "number" ? chapters : chapters.length), 0);
@@ -220,6 +222,7 @@ export function conformanceProblems(profile, tree) {
   greekConformanceProblems(profile, tree, expect);
   hebrewConformanceProblems(profile, tree, expect);
   encyclopediaConformanceProblems(profile, expect);
+  commentaryConformanceProblems(profile, expect);
   for (const file of PINNED_DIGEST_FILES) expect(`digest of /${file}`, `/${file}` in profile.digests, true);
   const dataFiles = subdirectories(tree).reduce((sum, dir) => sum + countFiles(join(tree, dir)), 0);
   expect("data files", dataFiles, FULL_RELEASE.dataFiles);

@@ -4,6 +4,7 @@ import type { ComponentType } from "react";
 import { hasFile, hasRelease, type ReleaseProfile } from "../content/releaseProfile";
 import { EncyclopediaBrowser } from "../reference/encyclopedias/EncyclopediaBrowser";
 import { UNITS_PATH } from "../reader/reviewedUnitsLoader";
+import { CommentaryLibraryView } from "../reference/commentaries/CommentaryLibraryView";
 import type { EmbeddedViewProps, RegisteredViewId } from "./embeddedViews";
 import { FulltextView } from "./fulltext/FulltextView";
 import { ComparisonList, LemmaList, StudyList } from "./IndexEntryLists";
@@ -39,6 +40,7 @@ export const VIEW_REGISTRY: ViewRegistry = {
     installed: (profile) =>
       hasRelease("commentaries", "kd-2026-10-08-v1", profile) || hasRelease("commentaries", "lenski-2026-10-08-v1", profile),
     rebuildOnQueryChange: true,
+    Component: CommentaryLibraryView,
   },
   // The calendars are compiled into the interface; packets are assembled from what is installed.
   lectionary: { installed: always, Component: LectionaryView },

@@ -5,6 +5,7 @@ import type { ReferenceRange } from "../../scripture/references";
 import type { PanelMode } from "../../reader/readerAddress";
 import { ExploreHebrew } from "../../hebrew/ExploreHebrew";
 import { BackgroundPanel } from "../../reference/background/BackgroundPanel";
+import { CommentaryPanel } from "../../reference/commentaries/CommentaryPanel";
 import { ExploreGreek } from "../explore/ExploreGreek";
 import { greekAnalysis, type GreekAnalysis } from "../greekAnalysis";
 import type { AnalysisSegment } from "../greekToken";
@@ -76,5 +77,6 @@ export const EXPLORE_HEBREW_MODE: StudyModeContent = {
 export const STUDY_MODE_CONTENT: Readonly<Partial<Record<PanelMode, StudyModeContent>>> = {
   greek: exploreGreekMode(),
   hebrew: EXPLORE_HEBREW_MODE,
+  commentary: { Content: ({ ranges, reportLoaded }: StudyContentProps): ReactNode => <CommentaryPanel ranges={ranges} onLoaded={() => reportLoaded()} /> },
   background: { Content: ({ ranges, reportLoaded }: StudyContentProps): ReactNode => <BackgroundPanel ranges={ranges} onLoaded={() => reportLoaded()} /> },
 };

@@ -31,6 +31,8 @@ export interface AnnotatedReadingProps {
   readonly idPrefix?: string;
   /** Receives the annotations once they have loaded for this path and digest. */
   readonly onAnnotations?: (annotations: AnnotationFile) => void;
+  /** A paragraph scrolled to the centre once the annotations have settled, in place of the address's fragment. */
+  readonly scrollParagraph?: number | null;
   readonly services?: ReadingServices;
 }
 
@@ -277,6 +279,11 @@ export function PlainParagraphs({ paragraphs, from, to, idPrefix }: { paragraphs
   return shown;
 }
 
+/** Scrolls the element with the id to the centre, if it is shown. */
+export function scrollToElement(id: string): void {
+  document.getElementById(id)?.scrollIntoView({ block: "center" });
+}
+
 /** Scrolls the element named by the address's fragment to the centre. */
 export function scrollToFragment(): void {
   const { hash } = window.location;
@@ -285,13 +292,14 @@ export function scrollToFragment(): void {
   try {
     id = decodeURIComponent(hash.slice(1));
   } catch {
+    // A fragment that is not valid percent-encoding names no element.
     return;
   }
-  document.getElementById(id)?.scrollIntoView({ block: "center" });
+  scrollToElement(id);
 }
 
 export function AnnotatedReading(props: AnnotatedReadingProps): ReactNode {
-  const { paragraphs, annotationPath, sourceSha256, idPrefix = "source", onAnnotations } = props;
+  const { paragraphs, annotationPath, sourceSha256, idPrefix = "source", onAnnotations, scrollParagraph = null } = props;
   const services = props.services ?? readingServices();
   const from = Math.max(0, props.from ?? 0);
   const to = Math.min(paragraphs.length, props.to ?? paragraphs.length);
@@ -302,7 +310,10 @@ export function AnnotatedReading(props: AnnotatedReadingProps): ReactNode {
   const settled = state.status !== "loading";
   useEffect(() => {
     if (state.status === "ready") notify.current?.(state.file);
-    if (settled) scrollToFragment();
+    if (!settled) return;
+    if (scrollParagraph === null) scrollToFragment();
+    else scrollToElement(`${idPrefix}-p-${scrollParagraph}`);
+    // Scrolled once per settled load, not again when the paragraph prop is redrawn.
   }, [state, settled]);
 
   const annotations = useMemo(() => (state.status === "ready" ? indexAnnotations(state.file) : null), [state]);

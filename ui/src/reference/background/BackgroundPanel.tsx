@@ -1,12 +1,13 @@
 // The study panel's background mode: the encyclopedia articles that explicitly cite the selected
 // verses, each linked to the citing paragraph.
-import { useEffect, useState, type ReactNode } from "react";
+import type { ReactNode } from "react";
 import type { ReferenceRange } from "../../scripture/references";
 import { AppLink } from "../../shell/AppLink";
 import { referenceRelease, type ReferenceRelease } from "../annotations/referenceRelease";
 import { chapterKey, chaptersOfRanges } from "../commentaries/passageChapters";
 import { backgroundCatalog, type BackgroundCatalog, type BackgroundCatalogLoader } from "./backgroundCatalog";
 import { loadBackground } from "./backgroundFile";
+import { useCancellableLoad, type CancellableState } from "../useCancellableLoad";
 import { backgroundRowAddress, mergeBackgroundRows, selectedVerses, type MergedRow } from "./backgroundRows";
 import "./backgroundPanel.css";
 
@@ -30,8 +31,6 @@ interface ShownRow {
   readonly label: string;
   readonly work: string;
 }
-
-type PanelState = { readonly status: "loading" } | { readonly status: "ready"; readonly rows: readonly ShownRow[] } | { readonly status: "failed"; readonly message: string };
 
 /** The rows whose entry the catalog lists, with their label and "<work title> · <year>". */
 function shownRows(rows: readonly MergedRow[], catalog: BackgroundCatalog): ShownRow[] {
@@ -59,27 +58,13 @@ export interface BackgroundPanelProps {
 export function BackgroundPanel({ ranges, onLoaded, release = referenceRelease(), catalog = backgroundCatalog() }: BackgroundPanelProps): ReactNode {
   const selected = selectedVerses(ranges);
   const key = ranges.map((range) => `${range.start}-${range.end}`).join(";");
-  const [state, setState] = useState<{ key: string; value: PanelState }>({ key: "", value: { status: "loading" } });
-
-  useEffect(() => {
-    if (selected === null) return;
-    const controller = new AbortController();
-    setState({ key, value: { status: "loading" } });
-    const loaded = catalog === null || !release.installed ? Promise.reject(new Error(BACKGROUND_TEXTS.notInstalled)) : loadRows(ranges, selected, release, catalog, controller.signal);
-    loaded.then(
-      (rows) => {
-        setState({ key, value: { status: "ready", rows } });
-        onLoaded?.();
-      },
-      (error: unknown) => {
-        if (!controller.signal.aborted) setState({ key, value: { status: "failed", message: error instanceof Error ? error.message : String(error) } });
-      },
-    );
-    return () => controller.abort();
-    // The key names the ranges; the selection and loaders follow from them for the panel's life.
-  }, [key]);
-
-  const current: PanelState = state.key === key ? state.value : { status: "loading" };
+  const current = useCancellableLoad(
+    key,
+    selected === null
+      ? null
+      : (signal) => (catalog === null || !release.installed ? Promise.reject(new Error(BACKGROUND_TEXTS.notInstalled)) : loadRows(ranges, selected, release, catalog, signal)),
+    () => onLoaded?.(),
+  );
   return (
     <section className="background-panel" aria-labelledby="background-heading">
       <p className="background-eyebrow">{BACKGROUND_TEXTS.eyebrow}</p>
@@ -97,7 +82,7 @@ export function BackgroundPanel({ ranges, onLoaded, release = referenceRelease()
   );
 }
 
-function BackgroundResults({ state }: { state: PanelState }): ReactNode {
+function BackgroundResults({ state }: { state: CancellableState<readonly ShownRow[]> }): ReactNode {
   switch (state.status) {
     case "loading":
       return <p role="status">{BACKGROUND_TEXTS.loading}</p>;
@@ -108,7 +93,7 @@ function BackgroundResults({ state }: { state: PanelState }): ReactNode {
         </p>
       );
     case "ready":
-      if (state.rows.length === 0) {
+      if (state.value.length === 0) {
         return (
           <p>
             {BACKGROUND_TEXTS.none}
@@ -118,7 +103,7 @@ function BackgroundResults({ state }: { state: PanelState }): ReactNode {
       }
       return (
         <ul className="background-list">
-          {state.rows.map((row) => (
+          {state.value.map((row) => (
             <li key={row.address}>
               <AppLink href={row.address}>{row.label}</AppLink>
               <span className="background-work">{row.work}</span>
