@@ -1,0 +1,8 @@
+// The page's one search worker, started on first use.
+
+let worker: Worker | undefined;
+
+export function searchWorker(): Worker {
+  worker ??= new Worker(new URL("./search.worker.ts", import.meta.url), { type: "module" });
+  return worker;
+}
