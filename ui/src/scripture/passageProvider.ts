@@ -107,8 +107,6 @@ export function createPassageProvider(edition: Edition, options: PassageProvider
   const otRelease = oldTestamentRecord(editionId)?.releaseId;
   const profile = options.profile ?? releaseProfile;
   const fetchJson = options.fetch ?? storeFetch(editionId, profile, options.contentFetch);
-  // A provider over the content store searches in the page's worker; one over other data, in the page.
-  const worker = options.fetch === undefined ? pageSearchClient() : null;
   const chapters = new PendingCache<ChapterFile>();
   const index = new PendingValue<Searcher>();
   const answered = new PendingCache<SearchPage>();
@@ -222,7 +220,11 @@ export function createPassageProvider(edition: Edition, options: PassageProvider
     if (!isSearchableQuery(query)) return { hits: [], total: 0, page: 1 };
     // An answered query is answered again from memory.
     return answered.get(JSON.stringify([query, filter, typeof page, String(page)]), async () => {
-      const search = await index.get(() => (worker === null ? preparedInPage() : preparedInWorker(worker)));
+      const search = await index.get(() => {
+        // A provider over the content store searches in the page's worker; one over other data, in the page.
+        const worker = options.fetch === undefined ? pageSearchClient() : null;
+        return worker === null ? preparedInPage() : preparedInWorker(worker);
+      });
       return search(query, filter, page);
     });
   }

@@ -6,6 +6,32 @@ import { passesBookFilter, queryMatcher, searchIndex, type SearchEntry } from ".
 import { preparedHits, prepareIndex, searchPrepared } from "./preparedIndex";
 import { searchEntriesOf } from "./searchEntries";
 
+// Word edges the sample's English does not show: letters outside the first plane, combining marks,
+// digits against letters, a lower-case form longer than its letter.
+const edgeEntries: SearchEntry[] = [
+  "x𝔸y 𝔸 end",
+  "a𝔸",
+  "cafe\u0301 au lait",
+  "café",
+  "route66 66",
+  "İstanbul and i\u0307stanbul",
+  "don’t stop",
+  "",
+].map((text, index) => ({ anchor: `GEN.1.${index + 1}`, book: "GEN", text }));
+
+describe("prepared index at word edges", () => {
+  const index = prepareIndex(edgeEntries);
+  it.each(["𝔸", "x𝔸y", "a", "cafe", "café", "66", "route66", "route", "i", "istanbul", "stanbul", "t", "don", "end 𝔸", '"𝔸 e"', '"i̇"'])(
+    "%j finds what the plain rule finds",
+    (query) => {
+      const matches = queryMatcher(query);
+      expect(preparedHits(index, query, "")).toEqual(edgeEntries.filter((entry) => matches(entry.text)));
+      // Asked a second time, the word lists kept from the first answer give the same hits.
+      expect(preparedHits(index, query, "")).toEqual(edgeEntries.filter((entry) => matches(entry.text)));
+    },
+  );
+});
+
 const corpus = resolve(import.meta.dirname, "../../../../../shared/sample-content/corpus");
 const files = ["bsb-2026-09-05-m2-v1/search.json", "bsb-ot-2026-10-07-v1/search.json"].map((path) => join(corpus, path));
 
