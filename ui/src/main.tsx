@@ -6,6 +6,7 @@ import { createRoot } from "react-dom/client";
 import { installHebrewStudy } from "./hebrew/installHebrewStudy";
 import { requestAddressContentEarly } from "./reader/earlyContent";
 import { AppContextProvider, createAppContext } from "./shell/appContext";
+import { requestFirstScreenFonts } from "./shell/firstScreenFonts";
 import { installOutsideLinkHandler } from "./shell/outsideLinkHandler";
 import { normaliseStartAddress } from "./shell/startAddress";
 import { TopLevelView } from "./shell/TopLevelView";
@@ -13,6 +14,7 @@ import { reportUnexpectedError } from "./shell/unexpectedError";
 import "./shell/theme.css";
 
 normaliseStartAddress();
+requestFirstScreenFonts();
 installOutsideLinkHandler();
 installHebrewStudy();
 requestAddressContentEarly();
