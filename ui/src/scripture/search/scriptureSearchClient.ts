@@ -1,6 +1,7 @@
 // The page's side of Scripture search in the worker: numbers every request, matches replies by
 // number, and drops the reply of a search that a newer search has superseded.
 
+import { ContentError } from "../../content/contentError";
 import type { BookFilter, SearchPage } from "../textSearch";
 import { SCRIPTURE_CHANNEL, type ScriptureSearchReply, type ScriptureSearchRequest } from "./searchMessages";
 
@@ -11,11 +12,15 @@ export interface SearchWorkerPort {
   addEventListener(type: "error", listener: (event: Event) => void): void;
 }
 
-/** The rejection of a search answered no more because a newer one was asked; not a user-facing failure. */
-export class SupersededSearch extends Error {
+/**
+ * The rejection of a search answered no more because a newer one was asked. Only a newer load of
+ * the view asks a newer search, and that load's answer is the one shown; so this sentence is not
+ * a program fault and is not expected to reach the screen.
+ */
+export class SupersededSearch extends ContentError {
+  override name = "SupersededSearch";
   constructor() {
     super("A newer search replaced this one.");
-    this.name = "SupersededSearch";
   }
 }
 
