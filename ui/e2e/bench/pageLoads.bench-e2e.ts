@@ -7,12 +7,13 @@
 // awaited words are in the page. Prints medians; asserts nothing about time.
 //
 // ORLENTA_BENCH_ROUNDS (default 7); ORLENTA_BENCH_TRACE=DIR writes a Chromium performance trace of
-// each program load of the first round into DIR.
+// each program load of the first round into DIR; ORLENTA_BENCH_OTHER_PACK=FILE adds a third kind,
+// the same loads from another packed table (another build of the interface), in the same rounds.
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { chromium, type Browser, type Page } from "playwright-core";
 import { afterAll, expect, test } from "vitest";
-import { CHROMIUM_FLAGS, CHROMIUM_PATH, closeAll, makeTempDir, serveSample, watchProblems } from "../harness";
+import { CHROMIUM_FLAGS, CHROMIUM_PATH, closeAll, makeTempDir, serveSample, startServer, watchProblems } from "../harness";
 import { bsbSearchHits, serveStatic, writeStaticPages, type PageLoad } from "./staticPages";
 
 afterAll(closeAll);
@@ -144,29 +145,33 @@ test("page loads against static pages of the same text", async () => {
   const warmLast = bsbSearchHits(WARM_QUERY).hits.at(-1)!.text;
   const graceLast = loads.at(-1)!.lastWords;
   const server = await serveSample();
+  const otherPack = process.env.ORLENTA_BENCH_OTHER_PACK ?? null;
+  const other = otherPack === null ? null : await startServer(otherPack);
   const statics = await serveStatic(staticDir);
   const browser = await chromium.launch({ executablePath: CHROMIUM_PATH, headless: true, args: CHROMIUM_FLAGS });
 
-  const figures = new Map<string, { program: Painted[]; peer: Painted[] }>(loads.map((load) => [load.name, { program: [], peer: [] }]));
-  const warm: number[] = [];
-  const remembered: number[] = [];
+  type Kind = "program" | "peer" | "other";
+  const figures = new Map<string, Record<Kind, Painted[]>>(loads.map((load) => [load.name, { program: [], peer: [], other: [] }]));
+  const warm: Record<"program" | "other", number[]> = { program: [], other: [] };
+  const remembered: Record<"program" | "other", number[]> = { program: [], other: [] };
   const peerLoop: number[] = [];
   try {
     for (let round = 0; round < rounds; round += 1) {
       for (const load of loads) {
         // Alternate which of the two goes first.
-        const order = round % 2 === 0 ? (["program", "peer"] as const) : (["peer", "program"] as const);
+        const kinds: Kind[] = other === null ? ["program", "peer"] : ["program", "peer", "other"];
+        const order = round % 2 === 0 ? kinds : [...kinds].reverse();
         for (const kind of order) {
           const program = kind === "program";
           const trace = program && round === 0 && traceDir !== null ? join(traceDir, `${load.staticFile.slice(1, -5)}.json`) : null;
-          const url = program ? server.url(load.address) : statics.origin + load.staticFile;
+          const url = kind === "peer" ? statics.origin + load.staticFile : (kind === "other" ? other! : server).url(load.address);
           const { painted, page, problems } = await timedLoad(browser, url, load, trace);
           figures.get(load.name)![kind].push(painted);
           if (program && round === 0) console.log(`${load.name}: ${await resourceLine(page)}`);
-          if (program && load.address.startsWith("/search")) {
-            warm.push(await warmQuery(page, WARM_QUERY, warmLast));
-            peerLoop.push(await includesLoop(page, WARM_QUERY));
-            remembered.push(await warmQuery(page, "grace", graceLast));
+          if (kind !== "peer" && load.address.startsWith("/search")) {
+            warm[kind].push(await warmQuery(page, WARM_QUERY, warmLast));
+            if (program) peerLoop.push(await includesLoop(page, WARM_QUERY));
+            remembered[kind].push(await warmQuery(page, "grace", graceLast));
           }
           expect(problems).toEqual([]);
           await page.context().close();
@@ -179,14 +184,21 @@ test("page loads against static pages of the same text", async () => {
   }
 
   const lines = [`${rounds} rounds, medians (first screen / whole text):`];
-  for (const [name, { program, peer }] of figures) {
+  for (const [name, { program, peer, other: others }] of figures) {
     const [pf, pl, sf, sl] = [median(program.map((p) => p.first)), median(program.map((p) => p.last)), median(peer.map((p) => p.first)), median(peer.map((p) => p.last))];
     lines.push(
       `  ${name}: program ${pf.toFixed(0)} / ${pl.toFixed(0)} ms, static ${sf.toFixed(0)} / ${sl.toFixed(0)} ms, ratio ${(pf / sf).toFixed(2)} / ${(pl / sl).toFixed(2)}`,
     );
+    if (others.length > 0) {
+      const [of, ol] = [median(others.map((p) => p.first)), median(others.map((p) => p.last))];
+      lines.push(`    other table: ${of.toFixed(0)} / ${ol.toFixed(0)} ms, ratio ${(of / sf).toFixed(2)} / ${(ol / sl).toFixed(2)}`);
+    }
   }
-  const [w, loop, again] = [median(warm), median(peerLoop), median(remembered)];
+  const [w, loop, again] = [median(warm.program), median(peerLoop), median(remembered.program)];
   lines.push(`  second query "${WARM_QUERY}" in the same page: ${w.toFixed(1)} ms; includes loop ${loop.toFixed(1)} ms; ratio ${(w / loop).toFixed(2)}`);
   lines.push(`  "grace" again in the same page: ${again.toFixed(1)} ms`);
+  if (other !== null) {
+    lines.push(`  other table: "${WARM_QUERY}" ${median(warm.other).toFixed(1)} ms, "grace" again ${median(remembered.other).toFixed(1)} ms`);
+  }
   console.log(lines.join("\n"));
 });
