@@ -29,7 +29,7 @@ export const SERVE_TOOL = join(BUILD_DIR, "src/content/orlenta-serve");
 export const SAMPLE_PACK_FILE = join(BUILD_DIR, "pack/orlenta.orlpack");
 export const CHROMIUM_PATH = "/usr/bin/chromium";
 
-const CHROMIUM_FLAGS = [
+export const CHROMIUM_FLAGS = [
   "--headless",
   "--no-sandbox",
   "--disable-gpu",

@@ -5,7 +5,9 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { installHebrewStudy } from "./hebrew/installHebrewStudy";
 import { installEncyclopedias } from "./reference/encyclopedias/installEncyclopedias";
+import { requestAddressContentEarly } from "./reader/earlyContent";
 import { AppContextProvider, createAppContext } from "./shell/appContext";
+import { requestFirstScreenFonts } from "./shell/firstScreenFonts";
 import { installOutsideLinkHandler } from "./shell/outsideLinkHandler";
 import { normaliseStartAddress } from "./shell/startAddress";
 import { TopLevelView } from "./shell/TopLevelView";
@@ -13,9 +15,11 @@ import { reportUnexpectedError } from "./shell/unexpectedError";
 import "./shell/theme.css";
 
 normaliseStartAddress();
+requestFirstScreenFonts();
 installOutsideLinkHandler();
 installHebrewStudy();
 installEncyclopedias();
+requestAddressContentEarly();
 
 const root = document.getElementById("root");
 if (!root) throw new Error("The start document has no root element.");

@@ -45,7 +45,20 @@ export async function loadDocument<T>(path: string, options: LoadDocumentOptions
   return options.check(document);
 }
 
-async function request<T>(path: string, options: LoadDocumentOptions<T>): Promise<Response> {
+/** What the request and status steps read from a load's options. */
+export type RequestOptions = Pick<LoadDocumentOptions<unknown>, "messages" | "signal" | "bypassHttpCache" | "fetch">;
+
+/**
+ * The raw bytes of a file after the request and status steps, for a family whose parsing and
+ * checks run elsewhere (in a worker).
+ */
+export async function loadBytes(path: string, options: RequestOptions): Promise<ArrayBuffer> {
+  const response = await request(path, options);
+  if (!response.ok) throw new ContentError(options.messages.load);
+  return readBody(response, options.signal, options.messages, (r) => r.arrayBuffer());
+}
+
+async function request(path: string, options: RequestOptions): Promise<Response> {
   options.signal?.throwIfAborted();
   const init: RequestInit = {};
   if (options.signal) init.signal = options.signal;

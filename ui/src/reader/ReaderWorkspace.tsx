@@ -1,6 +1,6 @@
 // The reader workspace: every in-app address but "/library". Draws the page from the workspace
 // state; the state and its operations live in useReaderWorkspace.
-import type { ReactNode } from "react";
+import { useState, type ReactNode } from "react";
 import { useAppContext } from "../shell/appContext";
 import { PageFrame } from "../shell/PageFrame";
 import { ViewErrorBoundary } from "../shell/ViewErrorBoundary";
@@ -45,6 +45,9 @@ export function ReaderWorkspace(): ReactNode {
   const reader = useReaderWorkspace();
   useFocusFlagOnLinks();
   const { offline } = useAppContext();
+  // The imprint's image waits for the page's first content, then stays.
+  const [contentShown, setContentShown] = useState(false);
+  if (!contentShown && !reader.loaded.loading) setContentShown(true);
   const view = reader.loaded.view;
   // The Hebrew and Latin editions have a reading page of their own, masthead included.
   if (view.kind === "source-reader" && view.edition !== "LXX2012") {
@@ -65,6 +68,7 @@ export function ReaderWorkspace(): ReactNode {
       mainId="reading"
       mainLabel="Reading"
       brandHref={currentChapter}
+      imprintWaiting={!contentShown}
       navigation={[
         { label: "Read", href: currentChapter, current: loaded.view.kind === "read" },
         { label: "Library", href: "/library" },

@@ -1,7 +1,7 @@
 // The passage provider of one edition: loads and verifies chapter files, assembles passages
 // (following verses the edition prints elsewhere), answers coverage, notes and text search.
 
-import { loadDocument, type ContentFetch } from "../content/loadDocument";
+import { loadBytes, loadDocument, type ContentFetch } from "../content/loadDocument";
 import { contentPath } from "../content/contentPath";
 import { PendingCache, PendingValue } from "../content/pendingCache";
 import { hasScriptureChapter, releaseProfile, type ReleaseProfile } from "../content/releaseProfile";
@@ -17,17 +17,13 @@ import {
   type CoverageEntry,
   type Placement,
 } from "./chapterData";
-import {
-  compareReferences,
-  expandRange,
-  formatReference,
-  isReference,
-  parseReference,
-  referenceOrdinal,
-  type ReferenceRange,
-} from "./references";
+import { compareReferences, expandRange, formatReference, parseReference, type ReferenceRange } from "./references";
 import { ScriptureError } from "./scriptureError";
-import { isSearchableQuery, searchIndex, type BookFilter, type SearchEntry, type SearchPage } from "./textSearch";
+import { pageSearchClient } from "./search/pageSearchClient";
+import { prepareIndex, searchPrepared } from "./search/preparedIndex";
+import type { ScriptureSearchClient } from "./search/scriptureSearchClient";
+import { searchEntriesOf } from "./search/searchEntries";
+import { isSearchableQuery, type BookFilter, type SearchPage } from "./textSearch";
 
 /** The result of assembling ranges in one edition. */
 export interface Passage {
@@ -74,27 +70,47 @@ export interface PassageProviderOptions {
   readonly contentFetch?: ContentFetch;
 }
 
+/** Refuses, before any request, a chapter or search file the packaged content does not hold. */
+function refuseUnpackaged(path: string, profile: ReleaseProfile, message: string): void {
+  const chapter = /^\/corpus\/([^/]+)\/([A-Z0-9]{3})\/(\d+)\.json$/.exec(path);
+  if (chapter && !hasScriptureChapter(chapter[1] ?? "", chapter[2] ?? "", Number(chapter[3]), profile)) {
+    throw new ContentError(message);
+  }
+  const search = /^\/corpus\/([^/]+)\/search\.json$/.exec(path);
+  if (search && profile.scripture[search[1] ?? ""]?.search !== true) throw new ContentError(message);
+}
+
 /** The default fetch: the loading discipline over the content store, skipping files not packaged. */
 export function storeFetch(editionId: string, profile: ReleaseProfile, contentFetch?: ContentFetch): ScriptureFetch {
   const messages = { load: unavailableDataMessage(editionId) };
   return async (path) => {
-    const chapter = /^\/corpus\/([^/]+)\/([A-Z0-9]{3})\/(\d+)\.json$/.exec(path);
-    if (chapter && !hasScriptureChapter(chapter[1] ?? "", chapter[2] ?? "", Number(chapter[3]), profile)) {
-      throw new ContentError(messages.load);
-    }
-    const search = /^\/corpus\/([^/]+)\/search\.json$/.exec(path);
-    if (search && profile.scripture[search[1] ?? ""]?.search !== true) throw new ContentError(messages.load);
+    refuseUnpackaged(path, profile, messages.load);
     return loadDocument(path, { messages, check: (document) => document, ...(contentFetch ? { fetch: contentFetch } : {}) });
   };
 }
+
+/** The raw bytes of a packaged file, for the search worker to parse. */
+function storeBytes(editionId: string, profile: ReleaseProfile, contentFetch?: ContentFetch): (path: string) => Promise<ArrayBuffer> {
+  const messages = { load: unavailableDataMessage(editionId) };
+  return async (path) => {
+    refuseUnpackaged(path, profile, messages.load);
+    return loadBytes(path, { messages, ...(contentFetch ? { fetch: contentFetch } : {}) });
+  };
+}
+
+/** Answers the queries of one edition's prepared index. */
+type Searcher = (query: string, filter: BookFilter, page: unknown) => Promise<SearchPage>;
 
 /** A provider of its own for the edition, with caches that live as long as it does. */
 export function createPassageProvider(edition: Edition, options: PassageProviderOptions = {}): PassageProvider {
   const editionId = edition.editionId;
   const otRelease = oldTestamentRecord(editionId)?.releaseId;
-  const fetchJson = options.fetch ?? storeFetch(editionId, options.profile ?? releaseProfile, options.contentFetch);
+  const profile = options.profile ?? releaseProfile;
+  const fetchJson = options.fetch ?? storeFetch(editionId, profile, options.contentFetch);
   const chapters = new PendingCache<ChapterFile>();
-  const index = new PendingValue<SearchEntry[]>();
+  const index = new PendingValue<Searcher>();
+  const answered = new PendingCache<SearchPage>();
+  const searchReleases = otRelease === undefined ? [edition.releaseId] : [edition.releaseId, otRelease];
 
   const unavailable = () => new ScriptureError("unavailable-data", unavailableDataMessage(editionId));
   const releaseFor = (book: string) => (isOldTestament(book) ? otRelease : edition.releaseId);
@@ -174,23 +190,43 @@ export function createPassageProvider(edition: Edition, options: PassageProvider
     return { editionId, releaseId: ordered[0]?.releaseId ?? edition.releaseId, ranges, segments, coverage };
   }
 
-  function loadIndex(): Promise<SearchEntry[]> {
-    return index.get(async () => {
-      const releases = otRelease === undefined ? [edition.releaseId] : [edition.releaseId, otRelease];
-      const lists = await Promise.all(releases.map((releaseId) => read(releaseId, "search.json")));
-      const entries = lists.flatMap((list) => {
-        if (!Array.isArray(list) || !list.every(isSearchEntry)) throw unavailable();
-        return list;
-      });
-      const ordinals = new Map(entries.map((entry) => [entry, referenceOrdinal(entry.anchor)]));
-      return entries.sort((a, b) => (ordinals.get(a) ?? 0) - (ordinals.get(b) ?? 0));
-    });
+  async function preparedInPage(): Promise<Searcher> {
+    const entries = searchEntriesOf(await Promise.all(searchReleases.map((releaseId) => read(releaseId, "search.json"))));
+    if (entries === null) throw unavailable();
+    const prepared = prepareIndex(entries);
+    return async (query, filter, page) => searchPrepared(prepared, query, filter, page);
+  }
+
+  async function preparedInWorker(client: ScriptureSearchClient): Promise<Searcher> {
+    const readBytes = storeBytes(editionId, profile, options.contentFetch);
+    let files: ArrayBuffer[];
+    try {
+      files = await Promise.all(searchReleases.map((releaseId) => readBytes(contentPath("corpus", releaseId, "search.json"))));
+    } catch {
+      // As for every other file of the edition, the cause is not shown.
+      throw unavailable();
+    }
+    const name = searchReleases.join(" ");
+    if (!(await client.prepare(name, files))) throw unavailable();
+    return async (query, filter, page) => {
+      const result = await client.search(name, query, filter, page);
+      if (result === null) throw unavailable();
+      return result;
+    };
   }
 
   async function searchText(query: string, filter: BookFilter, page: unknown): Promise<SearchPage> {
     if (edition.language !== "en") throw new ScriptureError("unsupported-capability", GREEK_SEARCH_MESSAGE);
     if (!isSearchableQuery(query)) return { hits: [], total: 0, page: 1 };
-    return searchIndex(await loadIndex(), query, filter, page);
+    // An answered query is answered again from memory.
+    return answered.get(JSON.stringify([query, filter, typeof page, String(page)]), async () => {
+      const search = await index.get(() => {
+        // A provider over the content store searches in the page's worker; one over other data, in the page.
+        const worker = options.fetch === undefined ? pageSearchClient() : null;
+        return worker === null ? preparedInPage() : preparedInWorker(worker);
+      });
+      return search(query, filter, page);
+    });
   }
 
   return {
@@ -225,10 +261,4 @@ function namesLoadedSegment(placement: Placement, files: readonly ChapterFile[])
       file.chapter === placement.chapter &&
       file.segments.some((segment) => segment.id === placement.segmentId),
   );
-}
-
-function isSearchEntry(value: unknown): value is SearchEntry {
-  if (typeof value !== "object" || value === null) return false;
-  const entry = value as Record<string, unknown>;
-  return typeof entry.anchor === "string" && isReference(entry.anchor) && typeof entry.book === "string" && typeof entry.text === "string";
 }

@@ -30,7 +30,22 @@ export function isSearchableQuery(query: string): boolean {
 
 /** Words of a text: maximal runs of letters and digits, lower-cased by the locale's rules. */
 export function searchWords(text: string): string[] {
-  return text.toLocaleLowerCase().match(WORD) ?? [];
+  return wordsOfLowerCased(text.toLocaleLowerCase());
+}
+
+/** Words of a text already lower-cased. */
+export function wordsOfLowerCased(lowered: string): string[] {
+  return lowered.match(WORD) ?? [];
+}
+
+/** A query as the rule reads it: a phrase in double quotation marks, or whole words in any order. */
+export type SearchQuery = { readonly kind: "phrase"; readonly phrase: string } | { readonly kind: "words"; readonly words: readonly string[] };
+
+export function parseSearchQuery(query: string): SearchQuery {
+  const trimmed = query.trim();
+  const quoted = trimmed.length >= 2 ? QUOTED.exec(trimmed) : null;
+  if (quoted) return { kind: "phrase", phrase: (quoted[1] ?? "").toLocaleLowerCase() };
+  return { kind: "words", words: [...new Set(searchWords(trimmed))] };
 }
 
 /**
@@ -38,16 +53,11 @@ export function searchWords(text: string): string[] {
  * otherwise every query word must be a whole word of the text, in any order.
  */
 export function queryMatcher(query: string): (text: string) => boolean {
-  const trimmed = query.trim();
-  const quoted = trimmed.length >= 2 ? QUOTED.exec(trimmed) : null;
-  if (quoted) {
-    const phrase = (quoted[1] ?? "").toLocaleLowerCase();
-    return (text) => text.toLocaleLowerCase().includes(phrase);
-  }
-  const wanted = [...new Set(searchWords(trimmed))];
+  const parsed = parseSearchQuery(query);
+  if (parsed.kind === "phrase") return (text) => text.toLocaleLowerCase().includes(parsed.phrase);
   return (text) => {
     const words = new Set(searchWords(text));
-    return wanted.every((word) => words.has(word));
+    return parsed.words.every((word) => words.has(word));
   };
 }
 
@@ -66,11 +76,15 @@ export function settledPage(asked: unknown, total: number): number {
   return Math.min(pages, Math.max(1, Math.floor(number)));
 }
 
-/** Filters and pages the index for a searchable query. */
-export function searchIndex(entries: readonly SearchEntry[], query: string, filter: BookFilter, page: unknown): SearchPage {
-  const matches = queryMatcher(query);
-  const hits = entries.filter((entry) => passesBookFilter(entry.book, filter) && matches(entry.text));
+/** The asked page of a query's hits, with their total. */
+export function pageOfHits(hits: readonly SearchEntry[], page: unknown): SearchPage {
   const settled = settledPage(page, hits.length);
   const start = (settled - 1) * SEARCH_PAGE_SIZE;
   return { hits: hits.slice(start, start + SEARCH_PAGE_SIZE), total: hits.length, page: settled };
+}
+
+/** Filters and pages the index for a searchable query, testing every entry by the plain rule. */
+export function searchIndex(entries: readonly SearchEntry[], query: string, filter: BookFilter, page: unknown): SearchPage {
+  const matches = queryMatcher(query);
+  return pageOfHits(entries.filter((entry) => passesBookFilter(entry.book, filter) && matches(entry.text)), page);
 }

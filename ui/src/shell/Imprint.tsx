@@ -7,19 +7,22 @@ interface ImprintFigureProps {
   alt: string;
   height: number;
   className: string;
+  /** The image is requested only once this is false. */
+  waiting?: boolean;
 }
 
-function ImprintFigure({ file, alt, height, className }: ImprintFigureProps): ReactNode {
+function ImprintFigure({ file, alt, height, className, waiting = false }: ImprintFigureProps): ReactNode {
   return (
     <figure className={className}>
-      <img src={BRANDING_RELEASE_PATH + file} alt={alt} width={3600} height={height} loading="lazy" decoding="async" />
+      {!waiting && <img src={BRANDING_RELEASE_PATH + file} alt={alt} width={3600} height={height} loading="lazy" decoding="async" />}
       <figcaption>{PUBLISHER_IMPRINT_CAPTION}</figcaption>
     </figure>
   );
 }
 
-export function Imprint(): ReactNode {
-  return <ImprintFigure file="calvenor-imprint.png" alt={PUBLISHER_NAME} height={1040} className="imprint" />;
+/** While `waiting`, the figure stands without its image, so the page's own content is requested and drawn first. */
+export function Imprint({ waiting = false }: { waiting?: boolean }): ReactNode {
+  return <ImprintFigure file="calvenor-imprint.png" alt={PUBLISHER_NAME} height={1040} className="imprint" waiting={waiting} />;
 }
 
 export function PublisherPanel(): ReactNode {

@@ -27,6 +27,8 @@ export interface PageFrameProps {
   footerNavigation: { label: string; links: readonly FrameLink[] };
   /** Hides skip link, masthead and footer (the reader's focus mode). */
   chromeHidden?: boolean;
+  /** Holds back the imprint's image while the page's own content is still on its way. */
+  imprintWaiting?: boolean;
   mainRef?: Ref<HTMLElement>;
   children?: ReactNode;
 }
@@ -79,7 +81,7 @@ function useDismissibleMenu() {
 }
 
 export function PageFrame(props: PageFrameProps): ReactNode {
-  const { skipLabel, mainId, mainLabel, brandHref, navigation, footerNavigation, chromeHidden, mainRef, children } =
+  const { skipLabel, mainId, mainLabel, brandHref, navigation, footerNavigation, chromeHidden, imprintWaiting, mainRef, children } =
     props;
   const menuRef = useDismissibleMenu();
   return (
@@ -117,7 +119,7 @@ export function PageFrame(props: PageFrameProps): ReactNode {
       {!chromeHidden && (
         <footer className="site-footer">
           <div className="site-footer-inner">
-            <Imprint />
+            <Imprint waiting={imprintWaiting ?? false} />
             <nav aria-label={footerNavigation.label}>
               <FrameLinks links={footerNavigation.links} />
             </nav>

@@ -1,15 +1,18 @@
-// The one background worker of the interface: each search channel's handler lives in its subsystem.
+// The one background worker of the page: each search has its channel, its handler in its subsystem.
 import { handleLibrarySearchMessage, type LibrarySearchMessage } from "../library/fulltext/librarySearchChannel";
-
-type SearchWorkerMessage = LibrarySearchMessage;
+import { handleScriptureSearchMessage } from "../scripture/search/scriptureSearchWorker";
+import type { ScriptureSearchRequest } from "../scripture/search/searchMessages";
 
 const post = (reply: unknown) => self.postMessage(reply);
 
-self.onmessage = (event: MessageEvent<SearchWorkerMessage>) => {
+self.onmessage = (event: MessageEvent<LibrarySearchMessage | ScriptureSearchRequest>) => {
   const message = event.data;
   switch (message.channel) {
     case "library":
       handleLibrarySearchMessage(message, post);
+      break;
+    case "scripture":
+      handleScriptureSearchMessage(message, post);
       break;
   }
 };
