@@ -1,4 +1,5 @@
-// orlenta-pack CONTENT_DIR INTERFACE_DIR OUT_DIR [--cache-dir DIR | --no-cache] [--threads N]
+// orlenta-pack CONTENT_DIR INTERFACE_DIR OUT_DIR [--built-content DIR] [--cache-dir DIR | --no-cache]
+//              [--threads N]
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -13,8 +14,8 @@ namespace {
 
 int usage() {
   std::fputs(
-      "usage: orlenta-pack CONTENT_DIR INTERFACE_DIR OUT_DIR [--cache-dir DIR | --no-cache] "
-      "[--threads N]\n",
+      "usage: orlenta-pack CONTENT_DIR INTERFACE_DIR OUT_DIR [--built-content DIR] "
+      "[--cache-dir DIR | --no-cache] [--threads N]\n",
       stderr);
   return 2;
 }
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--no-cache") {
       options.cache_dir.reset();
+    } else if (arg == "--built-content" && i + 1 < argc) {
+      options.built_content_dir = argv[++i];
     } else if (arg == "--cache-dir" && i + 1 < argc) {
       options.cache_dir = argv[++i];
     } else if (arg == "--threads" && i + 1 < argc) {
