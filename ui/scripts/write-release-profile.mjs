@@ -8,6 +8,7 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { abbottSmithCounts, greekAnalysisProfile, greekConformanceProblems } from "./greek-release-profile.mjs";
 import { hebrewConformanceProblems, hebrewCounts } from "./hebrew-release-profile.mjs";
+import { librarySearchBuiltFiles, librarySearchConformanceProblems, librarySearchProfile } from "./library-search-release-profile.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(here, "../..");
@@ -185,6 +186,13 @@ function buildProfile(tree) {
   Object.assign(counts, abbottSmithCounts(tree), hebrewCounts(tree));
   const greekAnalysis = greekAnalysisProfile(tree, scriptureChapters) ?? {};
 
+  const librarySearch = librarySearchProfile(tree);
+  if (librarySearch) {
+    if (!releases.includes(librarySearch.release)) releases.push(librarySearch.release);
+    Object.assign(digests, librarySearch.digests);
+    Object.assign(counts, librarySearch.counts);
+  }
+
   const full = Object.values(NT_RELEASES).every((id) => id in scripture) && Object.values(OT_RELEASES).every((id) => id in scripture);
   return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, greekAnalysis, timedTextSha256: timedTextSha256(tree) };
 }
@@ -216,8 +224,9 @@ export function conformanceProblems(profile, tree) {
   }
   greekConformanceProblems(profile, tree, expect);
   hebrewConformanceProblems(profile, tree, expect);
+  librarySearchConformanceProblems(tree, expect);
   for (const file of PINNED_DIGEST_FILES) expect(`digest of /${file}`, `/${file}` in profile.digests, true);
-  const dataFiles = subdirectories(tree).reduce((sum, dir) => sum + countFiles(join(tree, dir)), 0);
+  const dataFiles = subdirectories(tree).reduce((sum, dir) => sum + countFiles(join(tree, dir)), librarySearchBuiltFiles(tree));
   expect("data files", dataFiles, FULL_RELEASE.dataFiles);
   return problems;
 }
