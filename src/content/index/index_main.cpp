@@ -1,51 +1,23 @@
 // orlenta-index CONTENT_DIR OUT_DIR [--cache-dir DIR | --no-cache] [--threads N]
 // Builds the library search release of CONTENT_DIR into OUT_DIR/library/search/<release>/.
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <string>
-#include <string_view>
-#include <thread>
 
 #include "content/index/search_release.h"
-#include "content/pack/blob_cache.h"
-
-namespace {
-
-int usage() {
-  std::fputs("usage: orlenta-index CONTENT_DIR OUT_DIR [--cache-dir DIR | --no-cache] [--threads N]\n", stderr);
-  return 2;
-}
-
-}  // namespace
+#include "content/pack/tool_arguments.h"
 
 int main(int argc, char** argv) {
   using namespace orlenta::content::search;
-  IndexOptions options;
-  options.cache_dir = orlenta::content::BlobCache::default_dir();
-  options.threads = std::max(1u, std::thread::hardware_concurrency());
-  int positional = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--no-cache") {
-      options.cache_dir.reset();
-    } else if (arg == "--cache-dir" && i + 1 < argc) {
-      options.cache_dir = argv[++i];
-    } else if (arg == "--threads" && i + 1 < argc) {
-      const int threads = std::atoi(argv[++i]);
-      if (threads < 1) return usage();
-      options.threads = static_cast<unsigned>(threads);
-    } else if (arg.starts_with("--")) {
-      return usage();
-    } else if (positional == 0) {
-      options.content_dir = argv[i], ++positional;
-    } else if (positional == 1) {
-      options.out_dir = argv[i], ++positional;
-    } else {
-      return usage();
-    }
+  const auto arguments = orlenta::content::parse_tool_arguments(argc, argv, 2);
+  if (!arguments) {
+    std::fputs("usage: orlenta-index CONTENT_DIR OUT_DIR [--cache-dir DIR | --no-cache] [--threads N]\n", stderr);
+    return 2;
   }
-  if (positional != 2) return usage();
+  const IndexOptions options{.content_dir = arguments->positional[0],
+                             .out_dir = arguments->positional[1],
+                             .cache_dir = arguments->cache_dir,
+                             .threads = arguments->threads};
 
   try {
     const auto report = build_search_release(options);
