@@ -9,10 +9,16 @@ CMAKE_FLAGS ?=
 FUZZ_SMOKE_SECONDS ?= 5
 FUZZ_SECONDS ?= 1200
 
+# The library search release built from the content tree (orlenta-index), which the interface's
+# release profile reads and the packer packs beside the tree.
+LIBRARY_SEARCH_DIR ?= $(abspath $(BUILD))/library-search
+CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCONTENT_DIR=$(CONTENT_DIR) -DORLENTA_WERROR=ON $(CMAKE_FLAGS)
+
 export CONTENT_DIR
 export LECTIONARY_CALENDARS
+export LIBRARY_SEARCH_DIR
 
-.PHONY: all setup ui native build run test test-native test-sanitize test-thread test-fuzz fuzz-build fuzz-long test-ui test-e2e test-desktop bench clean \
+.PHONY: all setup search-index ui native build run test test-native test-sanitize test-thread test-fuzz fuzz-build fuzz-long test-ui test-e2e test-desktop bench clean \
         package install-user uninstall-user test-package test-install-chroot
 
 all: build
@@ -20,12 +26,17 @@ all: build
 setup:
 	@bash scripts/setup
 
+# The library search release of the content tree, before the interface's profile reads it.
+search-index: setup
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target orlenta_search_index
+
 # The interface, with the release profile generated from the content tree in use.
-ui: setup
+ui: setup search-index
 	@if [ -f ui/package.json ]; then cd ui && npm run --silent build; fi
 
 native: setup ui
-	cmake -S . -B $(BUILD) -G Ninja -DCONTENT_DIR=$(CONTENT_DIR) -DORLENTA_WERROR=ON $(CMAKE_FLAGS)
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
 build: native

@@ -1,12 +1,14 @@
 #include "content/pack/packer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "content/pack/sha256.h"
 #include "test_tree.h"
 
 namespace orlenta::content {
@@ -31,7 +33,8 @@ PackOptions options_for(const fs::path& root, const fs::path& out, std::optional
           .interface_dir = root / "interface",
           .out_dir = out,
           .cache_dir = std::move(cache),
-          .threads = 2};
+          .threads = 2,
+          .built_content_dir = testing::built_content_of(root)};
 }
 
 TEST(Packer, SameInputsGiveTheSameBytesWithOrWithoutTheCache) {
@@ -59,6 +62,23 @@ TEST(Packer, TopLevelFilesOfTheContentTreeAreNotPacked) {
   ASSERT_TRUE(packed);
   EXPECT_FALSE(packed->table.find("/README.md"));
   EXPECT_TRUE(packed->table.find("/fonts/orlenta-ui-v1/serif.woff2"));
+}
+
+TEST(Packer, BuiltContentIsPackedAsDataBesideTheTree) {
+  TempDir dir;
+  write_sample(dir.path());
+  const std::string gzip_bytes("\x1f\x8b", 2);
+  write_file(dir / "built/README.md", "not content");
+  write_file(dir / "built/library/search/s-v1/kd.bin", gzip_bytes);
+  auto packed = testing::pack_and_open(dir.path());
+  ASSERT_TRUE(packed);
+  const auto entry = packed->table.find("/library/search/s-v1/kd.bin");
+  ASSERT_TRUE(entry);
+  EXPECT_FALSE(packed->table.find("/README.md"));
+  const auto manifest = nlohmann::json::parse(read_whole_file(dir / "out/desktop-content.json"));
+  EXPECT_EQ(manifest["files"]["library/search/s-v1/kd.bin"],
+            to_hex(sha256(std::as_bytes(std::span(gzip_bytes)))));
+  EXPECT_TRUE(manifest["files"].contains("corpus/bsb-2026-09-05-m2-v1/JHN/1.json"));
 }
 
 TEST(Packer, UnchangedOutputIsNotRewritten) {
@@ -127,6 +147,12 @@ const BadTreeCase kBadTrees[] = {
        write_file(root / "interface/desktop-content.json", "{}");
      },
      "/desktop-content.json", "duplicate path"},
+    {"built_path_also_in_the_tree",
+     [](const fs::path& root) {
+       write_file(root / "built/library/search/s-v1/kd.bin", "built");
+       write_file(root / "content/library/search/s-v1/kd.bin", "in the tree");
+     },
+     "/library/search/s-v1/kd.bin", "duplicate path"},
     {"content_tree_missing",
      [](const fs::path& root) { fs::remove_all(root / "content"); }, "content", "No such file"},
 };

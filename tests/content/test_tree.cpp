@@ -32,12 +32,18 @@ std::string read_whole_file(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::optional<fs::path> built_content_of(const fs::path& root) {
+  if (fs::exists(root / "built")) return root / "built";
+  return std::nullopt;
+}
+
 std::optional<PackedTable> pack_and_open(const fs::path& root) {
   PackOptions options{.content_dir = root / "content",
                       .interface_dir = root / "interface",
                       .out_dir = root / "out",
                       .cache_dir = root / "cache",
-                      .threads = 2};
+                      .threads = 2,
+                      .built_content_dir = built_content_of(root)};
   Result<PackReport> report = pack(options);
   if (!report.ok()) {
     ADD_FAILURE() << "pack failed: " << report.status().message();

@@ -36,8 +36,11 @@ struct PackedTable {
   PackReport report;
 };
 
-// Packs `root`/content and `root`/interface into `root`/out with a cache in `root`/cache.
-// Fails the calling test (and returns nullopt) when packing or opening fails.
+// `root`/built when it exists: content built from the tree, packed beside it.
+std::optional<std::filesystem::path> built_content_of(const std::filesystem::path& root);
+
+// Packs `root`/content, `root`/built (if present) and `root`/interface into `root`/out with a
+// cache in `root`/cache. Fails the calling test (and returns nullopt) when packing or opening fails.
 std::optional<PackedTable> pack_and_open(const std::filesystem::path& root);
 
 // A start document, a script and a stylesheet under `root`/interface.

@@ -12,6 +12,7 @@ import { abbottSmithCounts, greekAnalysisProfile, greekConformanceProblems } fro
 import { hebrewConformanceProblems, hebrewCounts, hebrewSourceBooks } from "./hebrew-release-profile.mjs";
 import { encyclopediaConformanceProblems, encyclopediaCounts } from "./encyclopedia-release-profile.mjs";
 import { commentaryConformanceProblems, commentaryProfile } from "./reference-release-profile.mjs";
+import { librarySearchBuiltFiles, librarySearchConformanceProblems, librarySearchProfile } from "./library-search-release-profile.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(here, "../..");
@@ -188,6 +189,13 @@ function buildProfile(tree) {
   Object.assign(counts, abbottSmithCounts(tree), hebrewCounts(tree), encyclopediaCounts(tree));
   const greekAnalysis = greekAnalysisProfile(tree, scriptureChapters) ?? {};
 
+  const librarySearch = librarySearchProfile(tree);
+  if (librarySearch) {
+    if (!releases.includes(librarySearch.release)) releases.push(librarySearch.release);
+    Object.assign(digests, librarySearch.digests);
+    Object.assign(counts, librarySearch.counts);
+  }
+
   const full = Object.values(NT_RELEASES).every((id) => id in scripture) && Object.values(OT_RELEASES).every((id) => id in scripture);
   const sourceBooks = hebrewSourceBooks(tree);
   const commentaries = commentaryProfile(tree, scriptureChapters);
@@ -223,8 +231,9 @@ export function conformanceProblems(profile, tree) {
   hebrewConformanceProblems(profile, tree, expect);
   encyclopediaConformanceProblems(profile, expect);
   commentaryConformanceProblems(profile, expect);
+  librarySearchConformanceProblems(tree, expect);
   for (const file of PINNED_DIGEST_FILES) expect(`digest of /${file}`, `/${file}` in profile.digests, true);
-  const dataFiles = subdirectories(tree).reduce((sum, dir) => sum + countFiles(join(tree, dir)), 0);
+  const dataFiles = subdirectories(tree).reduce((sum, dir) => sum + countFiles(join(tree, dir)), librarySearchBuiltFiles(tree));
   expect("data files", dataFiles, FULL_RELEASE.dataFiles);
   return problems;
 }

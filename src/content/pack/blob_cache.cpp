@@ -19,26 +19,29 @@ std::optional<fs::path> BlobCache::default_dir() {
   return std::nullopt;
 }
 
-fs::path BlobCache::file_for(const Digest& raw_sha256, BrotliParams params) const {
+BlobCodec brotli_codec(BrotliParams params) {
+  return {"q" + std::to_string(params.quality) + "-w" + std::to_string(params.window_bits) + ".br",
+          [](std::span<const std::byte> blob, std::size_t raw_length) { return brotli_decode(blob, raw_length); }};
+}
+
+fs::path BlobCache::file_for(const Digest& raw_sha256, const BlobCodec& codec) const {
   const std::string hex = to_hex(raw_sha256);
-  return *dir_ / hex.substr(0, 2) /
-         (hex + "-q" + std::to_string(params.quality) + "-w" + std::to_string(params.window_bits) +
-          ".br");
+  return *dir_ / hex.substr(0, 2) / (hex + "-" + codec.name);
 }
 
 std::optional<std::string> BlobCache::get(const Digest& raw_sha256, std::size_t raw_length,
-                                          BrotliParams params) const {
+                                          const BlobCodec& codec) const {
   if (!dir_) return std::nullopt;
-  Result<std::string> blob = read_file(file_for(raw_sha256, params));
+  Result<std::string> blob = read_file(file_for(raw_sha256, codec));
   if (!blob.ok()) return std::nullopt;  // absent (or unreadable): compress afresh
-  Result<std::string> raw = brotli_decode(std::as_bytes(std::span(*blob)), raw_length);
+  Result<std::string> raw = codec.decode(std::as_bytes(std::span(*blob)), raw_length);
   if (!raw.ok() || sha256(std::as_bytes(std::span(*raw))) != raw_sha256) return std::nullopt;
   return std::move(blob).value();
 }
 
-Status BlobCache::put(const Digest& raw_sha256, BrotliParams params, const std::string& blob) const {
+Status BlobCache::put(const Digest& raw_sha256, const BlobCodec& codec, const std::string& blob) const {
   if (!dir_) return Status::ok();
-  const fs::path file = file_for(raw_sha256, params);
+  const fs::path file = file_for(raw_sha256, codec);
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   if (error) return Status::io_error(file.parent_path().string() + ": " + error.message());

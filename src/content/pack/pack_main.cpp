@@ -1,55 +1,30 @@
-// orlenta-pack CONTENT_DIR INTERFACE_DIR OUT_DIR [--cache-dir DIR | --no-cache] [--threads N]
+// orlenta-pack CONTENT_DIR INTERFACE_DIR OUT_DIR [--built-content DIR] [--cache-dir DIR | --no-cache]
+//              [--threads N]
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
-#include <string>
 #include <string_view>
-#include <thread>
 
-#include "content/pack/blob_cache.h"
 #include "content/pack/packer.h"
-
-namespace {
-
-int usage() {
-  std::fputs(
-      "usage: orlenta-pack CONTENT_DIR INTERFACE_DIR OUT_DIR [--cache-dir DIR | --no-cache] "
-      "[--threads N]\n",
-      stderr);
-  return 2;
-}
-
-}  // namespace
+#include "content/pack/tool_arguments.h"
 
 int main(int argc, char** argv) {
-  using orlenta::content::BlobCache;
-  orlenta::content::PackOptions options;
-  options.cache_dir = BlobCache::default_dir();
-  options.threads = std::max(1u, std::thread::hardware_concurrency());
-  int positional = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--no-cache") {
-      options.cache_dir.reset();
-    } else if (arg == "--cache-dir" && i + 1 < argc) {
-      options.cache_dir = argv[++i];
-    } else if (arg == "--threads" && i + 1 < argc) {
-      const int threads = std::atoi(argv[++i]);
-      if (threads < 1) return usage();
-      options.threads = static_cast<unsigned>(threads);
-    } else if (arg.starts_with("--")) {
-      return usage();
-    } else if (positional == 0) {
-      options.content_dir = argv[i], ++positional;
-    } else if (positional == 1) {
-      options.interface_dir = argv[i], ++positional;
-    } else if (positional == 2) {
-      options.out_dir = argv[i], ++positional;
-    } else {
-      return usage();
-    }
+  constexpr std::string_view kBuiltContent = "--built-content";
+  const auto arguments = orlenta::content::parse_tool_arguments(argc, argv, 3, std::span(&kBuiltContent, 1));
+  if (!arguments) {
+    std::fputs(
+        "usage: orlenta-pack CONTENT_DIR INTERFACE_DIR OUT_DIR [--built-content DIR] "
+        "[--cache-dir DIR | --no-cache] [--threads N]\n",
+        stderr);
+    return 2;
   }
-  if (positional != 3) return usage();
+  orlenta::content::PackOptions options{.content_dir = arguments->positional[0],
+                                        .interface_dir = arguments->positional[1],
+                                        .out_dir = arguments->positional[2],
+                                        .cache_dir = arguments->cache_dir,
+                                        .threads = arguments->threads};
+  if (const auto built = arguments->values.find(std::string(kBuiltContent)); built != arguments->values.end()) {
+    options.built_content_dir = built->second;
+  }
 
   try {
     const auto report = orlenta::content::pack(options);

@@ -94,7 +94,7 @@ Result<bool> write_outputs(const fs::path& out_dir, std::string_view table, std:
 Result<PackReport> pack(const PackOptions& options) {
   const unsigned threads = std::max(1u, options.threads);
   Result<std::vector<SourceFile>> collected =
-      collect_sources(options.content_dir, options.interface_dir);
+      collect_sources(options.content_dir, options.interface_dir, options.built_content_dir);
   if (!collected.ok()) return collected.status();
   const std::vector<SourceFile>& sources = *collected;
   for (const SourceFile& source : sources) {
@@ -152,7 +152,8 @@ Result<PackReport> pack(const PackOptions& options) {
   std::atomic<bool> cache_warned{false};
   Status blob_status = parallel_for(order.size(), threads, [&](std::size_t k) -> Status {
     const BlobJob& job = jobs[order[k]];
-    if (auto cached = cache.get(job.sha256, job.raw_length, job.params)) {
+    const BlobCodec codec = brotli_codec(job.params);
+    if (auto cached = cache.get(job.sha256, job.raw_length, codec)) {
       blobs[order[k]] = std::move(*cached);
       return Status::ok();
     }
@@ -169,7 +170,7 @@ Result<PackReport> pack(const PackOptions& options) {
     }
     blobs[order[k]] = brotli_encode(bytes_of(raw), job.params);
     ++compressed;
-    if (Status s = cache.put(job.sha256, job.params, blobs[order[k]]); !s.is_ok()) {
+    if (Status s = cache.put(job.sha256, codec, blobs[order[k]]); !s.is_ok()) {
       // The table is still right without the cache; say so once and go on.
       if (!cache_warned.exchange(true)) {
         std::fprintf(stderr, "orlenta-pack: blob cache not written: %s\n", s.message().c_str());

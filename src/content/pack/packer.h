@@ -21,6 +21,8 @@ struct PackOptions {
   std::filesystem::path out_dir;
   std::optional<std::filesystem::path> cache_dir;  // nullopt: no blob cache
   unsigned threads = 2;
+  // Content built from the tree (orlenta-index's output), packed as data beside it.
+  std::optional<std::filesystem::path> built_content_dir = std::nullopt;
 };
 
 struct PackReport {

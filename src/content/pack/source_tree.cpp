@@ -41,10 +41,13 @@ Status walk(const fs::path& root, bool is_data, std::vector<SourceFile>& out) {
 
 }  // namespace
 
-Result<std::vector<SourceFile>> collect_sources(const fs::path& content_dir,
-                                                const fs::path& interface_dir) {
+Result<std::vector<SourceFile>> collect_sources(const fs::path& content_dir, const fs::path& interface_dir,
+                                                const std::optional<fs::path>& built_content_dir) {
   std::vector<SourceFile> files;
   if (Status s = walk(content_dir, true, files); !s.is_ok()) return s;
+  if (built_content_dir) {
+    if (Status s = walk(*built_content_dir, true, files); !s.is_ok()) return s;
+  }
   if (Status s = walk(interface_dir, false, files); !s.is_ok()) return s;
   std::sort(files.begin(), files.end(),
             [](const SourceFile& a, const SourceFile& b) { return a.key < b.key; });

@@ -40,10 +40,11 @@ function profileOf(out: string) {
   return JSON.parse(text.slice(text.indexOf("= ") + 2, text.lastIndexOf(";")));
 }
 
-function run(contentDir: string) {
+// No built library search release unless a test gives one (the Makefile exports the build's).
+function run(contentDir: string, librarySearchDir = "") {
   const out = join(contentDir, "profile.generated.ts");
   const result = spawnSync(process.execPath, [script], {
-    env: { ...process.env, CONTENT_DIR: contentDir, RELEASE_PROFILE_OUT: out },
+    env: { ...process.env, CONTENT_DIR: contentDir, RELEASE_PROFILE_OUT: out, LIBRARY_SEARCH_DIR: librarySearchDir },
     encoding: "utf8",
   });
   return { result, out };
@@ -178,6 +179,59 @@ describe("write-release-profile: Greek analysis and lexicons", () => {
       "nestle-analysis-1.3-m3-v1 lexicon files: 0, expected 5624",
       "abbott-smith-1922-2026-10-14-v1 entries: 1, expected 6153",
       "abbott-smith-1922-2026-10-14-v1 shards: 1, expected 62",
+    ]) {
+      expect(result.stderr).toContain(line);
+    }
+  });
+});
+
+describe("write-release-profile: library search", () => {
+  const RELEASE = "library/search/library-search-2026-11-08-v11";
+  const KEYS = ["greek", "hebrew", "comparisons", "lenski", "kd", "isbe", "lutheran"];
+  const manifest = (counts: Record<string, { documents: number; blocks: number }>, files: Record<string, string> = {}) =>
+    JSON.stringify({ schemaVersion: 1, releaseId: "library-search-2026-11-08-v11", files, counts });
+  const sha = (text: string) => createHash("sha256").update(text).digest("hex");
+  const emptyCounts = Object.fromEntries(KEYS.map((key) => [key, { documents: 0, blocks: 0 }]));
+
+  it("pins the built release's manifest and records the documents of each collection", () => {
+    const built = manifest({ ...emptyCounts, kd: { documents: 86, blocks: 751 }, isbe: { documents: 3025, blocks: 24994 } });
+    const searchDir = tree({ [`${RELEASE}/manifest.json`]: built, [`${RELEASE}/kd.bin`]: "x" });
+    const { result, out } = run(tree({ "library/index.json": '{"comparisonCount":0,"articleCount":0,"lemmaCount":0}' }), searchDir);
+    expect(result.status).toBe(0);
+    const profile = profileOf(out);
+    expect(profile.releases).toContain(RELEASE);
+    expect(profile.digests[`/${RELEASE}/manifest.json`]).toBe(sha(built));
+    expect(profile.counts[RELEASE]).toEqual({ greek: 0, hebrew: 0, comparisons: 0, lenski: 0, kd: 86, isbe: 3025, lutheran: 0 });
+  });
+
+  it("takes the tree's own release before a built one, and has none without either", () => {
+    const own = manifest({ ...emptyCounts, greek: { documents: 320, blocks: 12111 } });
+    const searchDir = tree({ [`${RELEASE}/manifest.json`]: manifest(emptyCounts) });
+    const withOwn = profileOf(run(tree({ [`${RELEASE}/manifest.json`]: own }), searchDir).out);
+    expect(withOwn.digests[`/${RELEASE}/manifest.json`]).toBe(sha(own));
+    expect(withOwn.releases.filter((release: string) => release === RELEASE)).toHaveLength(1);
+    const without = profileOf(run(tree({ "library/index.json": "{}" })).out);
+    expect(without.releases).not.toContain(RELEASE);
+    expect(without.counts[RELEASE]).toBeUndefined();
+  });
+
+  it("compares a full tree's release with the 327 files and the counts of the full release", () => {
+    const releases = [
+      "bsb-2026-09-05-m2-v1", "blb-2026-09-05-m2-v1", "msb-2026-09-05-m2-v2", "ylt-2026-09-05-m2-v1",
+      "n1904-2026-09-05-m2-v1", "rp2018-2026-09-05-m2-v1", "tr-boyd-2026-09-05-m2-v1",
+      "bsb-ot-2026-10-07-v1", "blb-ot-2026-10-07-v1", "msb-ot-2026-10-07-v1", "ylt-ot-2026-10-07-v1",
+    ];
+    const searchDir = tree({
+      [`${RELEASE}/manifest.json`]: manifest({ ...emptyCounts, kd: { documents: 86, blocks: 751 } }, { "kd.bin": "0".repeat(64) }),
+      [`${RELEASE}/kd.bin`]: "x",
+    });
+    const { result } = run(tree(Object.fromEntries(releases.map((release) => [`corpus/${release}/GEN/1.json`, "{}"]))), searchDir);
+    expect(result.status).toBe(1);
+    for (const line of [
+      `${RELEASE} files listed: 1, expected 327`,
+      `${RELEASE} kd documents: 86, expected 929`,
+      `${RELEASE} isbe blocks: 0, expected 66718`,
+      "data files: 13, expected 87523",
     ]) {
       expect(result.stderr).toContain(line);
     }
