@@ -1,24 +1,17 @@
 // Commentaries in Chromium against the packed sample: the library view's search and absent
 // data, and the passage panel.
-import type { BrowserContext, Page } from "playwright-core";
-import { afterAll, beforeAll, expect, test } from "vitest";
-import { closeAll, launchBrowser, openPage, serveSample, type ContentServer } from "./harness";
+import type { Page } from "playwright-core";
+import { expect, test } from "vitest";
+import { openPage, sampleSession } from "./harness";
 
-let server: ContentServer;
-let browser: BrowserContext;
-
-beforeAll(async () => {
-  server = await serveSample();
-  browser = await launchBrowser();
-});
-afterAll(closeAll);
+const sample = sampleSession();
 
 async function open(address: string): Promise<{ page: Page; problems: { readonly list: readonly string[] }; requests: string[] }> {
-  const { page, problems } = await openPage(browser);
+  const { page, problems } = await openPage(sample.browser);
   const requests: string[] = [];
   page.on("request", (request) => requests.push(new URL(request.url()).pathname));
   await page.setViewportSize({ width: 1280, height: 900 });
-  await page.goto(server.url(address));
+  await page.goto(sample.server.url(address));
   return { page, problems, requests };
 }
 

@@ -1,25 +1,18 @@
 // The encyclopedia browser and heading suggestions in Chromium against orlenta-serve on the sample
 // table (ISBE only: no Lutheran Cyclopedia, no front matter).
-import type { BrowserContext, Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { closeAll, launchBrowser, openPage, serveSample, type ContentServer } from "./harness";
+import type { Page } from "playwright-core";
+import { describe, expect, test } from "vitest";
+import { openPage, sampleSession } from "./harness";
 
-let server: ContentServer;
-let browser: BrowserContext;
-
-beforeAll(async () => {
-  server = await serveSample();
-  browser = await launchBrowser();
-});
-afterAll(closeAll);
+const sample = sampleSession();
 
 const status = (page: Page) => page.locator(".encyclopedia-status");
 const rows = (page: Page) => page.getByRole("list", { name: "Encyclopedias" }).getByRole("heading");
 const focusedText = (page: Page) => page.evaluate(() => document.activeElement?.textContent ?? "");
 
 async function open(address: string) {
-  const { page, problems } = await openPage(browser);
-  await page.goto(server.url(address));
+  const { page, problems } = await openPage(sample.browser);
+  await page.goto(sample.server.url(address));
   return { page, problems };
 }
 

@@ -1,24 +1,17 @@
 // Explore Hebrew and the Latin reader's Hebrew study in Chromium against the packed sample.
-import type { BrowserContext, Page } from "playwright-core";
-import { afterAll, beforeAll, expect, test } from "vitest";
-import { closeAll, launchBrowser, openPage, serveSample, type ContentServer } from "./harness";
+import type { Page } from "playwright-core";
+import { expect, test } from "vitest";
+import { openPage, sampleSession } from "./harness";
 
-let server: ContentServer;
-let browser: BrowserContext;
-
-beforeAll(async () => {
-  server = await serveSample();
-  browser = await launchBrowser();
-});
-afterAll(closeAll);
+const sample = sampleSession();
 
 const panel = (page: Page) => page.locator("dialog.study-panel");
 const param = (page: Page, name: string) => page.evaluate((key) => new URLSearchParams(window.location.search).get(key), name);
 
 async function open(address: string): Promise<{ page: Page; problems: { readonly list: readonly string[] } }> {
-  const { page, problems } = await openPage(browser);
+  const { page, problems } = await openPage(sample.browser);
   await page.setViewportSize({ width: 1280, height: 900 });
-  await page.goto(server.url(address));
+  await page.goto(sample.server.url(address));
   return { page, problems };
 }
 

@@ -16,6 +16,7 @@ import { tmpdir } from "node:os";
 import { dirname, join, relative, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium, type BrowserContext, type Page } from "playwright-core";
+import { afterAll, beforeAll } from "vitest";
 
 export const UI_DIR = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 export const UI_DIST_DIR = join(UI_DIR, "dist");
@@ -244,6 +245,22 @@ export async function serveFixtureWithProfile(tree: FixtureTree): Promise<Conten
 export async function serveSample(): Promise<ContentServer> {
   requireFile(SAMPLE_PACK_FILE, "run make build first; the browser tests do not pack the full sample tree");
   return startServer(SAMPLE_PACK_FILE);
+}
+
+/** The packed sample and one browser, shared by the tests of a file and closed after them. */
+export interface SampleSession {
+  readonly server: ContentServer;
+  readonly browser: BrowserContext;
+}
+
+export function sampleSession(): SampleSession {
+  const session = {} as { server: ContentServer; browser: BrowserContext };
+  beforeAll(async () => {
+    session.server = await serveSample();
+    session.browser = await launchBrowser();
+  });
+  afterAll(closeAll);
+  return session;
 }
 
 // ---------------------------------------------------------------------------------------------

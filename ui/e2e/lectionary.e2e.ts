@@ -2,11 +2,11 @@
 // each test.
 import { readFileSync } from "node:fs";
 import type { BrowserContext, Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { describe, expect, test } from "vitest";
 import { calendarFile } from "../scripts/lectionaryCalendarPlugin";
 import type { CalendarTable } from "../src/library/lectionary/calendarTypes";
 import { packetAddress } from "../src/library/lectionary/lectionarySelection";
-import { closeAll, launchBrowser, openPage, serveSample, type ContentServer } from "./harness";
+import { launchBrowser, openPage, sampleSession } from "./harness";
 
 // The calendar file the interface was built from.
 const table = JSON.parse(readFileSync(calendarFile(), "utf8")) as CalendarTable;
@@ -14,19 +14,12 @@ const table = JSON.parse(readFileSync(calendarFile(), "utf8")) as CalendarTable;
 const WEDNESDAY = new Date("2025-11-26T10:00:00");
 const SUNDAY = new Date("2025-11-30T10:00:00");
 
-let server: ContentServer;
-let browser: BrowserContext;
-
-beforeAll(async () => {
-  server = await serveSample();
-  browser = await launchBrowser();
-});
-afterAll(closeAll);
+const sample = sampleSession();
 
 async function openAt(context: BrowserContext, address: string, now: Date = WEDNESDAY) {
   const { page, problems } = await openPage(context);
   await page.clock.setFixedTime(now);
-  await page.goto(server.url(address));
+  await page.goto(sample.server.url(address));
   await browseHeading(page).waitFor();
   return { page, problems };
 }
@@ -41,7 +34,7 @@ describe("the lectionary view", () => {
     ["a Wednesday", WEDNESDAY],
     ["a Sunday", SUNDAY],
   ])("without parameters on %s shows the coming Sunday", async (_, now) => {
-    const { page, problems } = await openAt(browser, "/library?view=lectionary", now);
+    const { page, problems } = await openAt(sample.browser, "/library?view=lectionary", now);
     expect(await title(page).textContent()).toBe("First Sunday in Advent");
     await page.getByText("Sunday, November 30, 2025").waitFor();
     expect(await page.getByLabel("Calendar date").inputValue()).toBe("2025-11-30");
@@ -50,7 +43,7 @@ describe("the lectionary view", () => {
   });
 
   test("Christmas Day shows its first observance and offers all three", async () => {
-    const { page } = await openAt(browser, "/library?view=lectionary&date=2025-12-25");
+    const { page } = await openAt(sample.browser, "/library?view=lectionary&date=2025-12-25");
     expect(await title(page).textContent()).toBe("The Nativity of Our Lord (Day)");
     const options = await page.getByLabel("Sunday or festival").locator("option").allTextContents();
     expect(options.filter((text) => text.startsWith("2025-12-25"))).toHaveLength(3);
@@ -58,7 +51,7 @@ describe("the lectionary view", () => {
   });
 
   test("the Reformation alternative of 2025-10-26 shows the observed date", async () => {
-    const { page } = await openAt(browser, "/library?view=lectionary&date=2025-10-26");
+    const { page } = await openAt(sample.browser, "/library?view=lectionary&date=2025-10-26");
     const reformation = table.observances.find((o) => o.date === "2025-10-26" && o.series === "three-year" && o.alternative);
     await page.getByLabel("Sunday or festival").selectOption(reformation?.id ?? "");
     await page.getByText("Sunday, October 26, 2025 · observed date").waitFor();
@@ -67,7 +60,7 @@ describe("the lectionary view", () => {
   });
 
   test("a series change resets the choices while the optional verses keep them", async () => {
-    const { page } = await openAt(browser, "/library?view=lectionary&date=2025-11-30");
+    const { page } = await openAt(sample.browser, "/library?view=lectionary&date=2025-11-30");
     await page.getByLabel("Choose gospel").selectOption({ label: "Matthew 24:36-44" });
     await page.getByLabel("Include parenthesized optional verses").check();
     expect(await query(page)).toMatchObject({ readingChoices: "0,0,0,1", extended: "1" });
@@ -80,10 +73,10 @@ describe("the lectionary view", () => {
   });
 
   test("the stored series applies when the address names none", async () => {
-    const { page } = await openAt(browser, "/library?view=lectionary&date=2025-11-30&series=one-year");
+    const { page } = await openAt(sample.browser, "/library?view=lectionary&date=2025-11-30&series=one-year");
     await page.getByRole("button", { name: "Next Sunday →" }).click();
     await titled(page, "Second Sunday in Advent (Populus Zion)").waitFor();
-    await page.goto(server.url("/library?view=lectionary&date=2025-11-30"));
+    await page.goto(sample.server.url("/library?view=lectionary&date=2025-11-30"));
     await browseHeading(page).waitFor();
     expect(await title(page).textContent()).toBe("First Sunday in Advent (Ad Te Levavi)");
     expect(await page.evaluate(() => localStorage.getItem("orl-lectionary-series-v1"))).toBe("one-year");
@@ -101,7 +94,7 @@ describe("the lectionary view", () => {
   });
 
   test("a date outside the coverage shows the no-readings text and the Sunday buttons reach the table", async () => {
-    const { page } = await openAt(browser, "/library?view=lectionary&date=2028-03-05");
+    const { page } = await openAt(sample.browser, "/library?view=lectionary&date=2028-03-05");
     await page.getByText(/^No appointed readings are bundled for this date\./).waitFor();
     expect(await page.getByRole("button", { name: "Next Sunday →" }).isDisabled()).toBe(true);
     await page.getByRole("button", { name: "← Previous Sunday" }).click();
@@ -111,7 +104,7 @@ describe("the lectionary view", () => {
   });
 
   test("the packet link of 2025-11-30 (Series A) is its packet address and moves in the page", async () => {
-    const { page } = await openAt(browser, "/library?view=lectionary&date=2025-11-30&series=three-year");
+    const { page } = await openAt(sample.browser, "/library?view=lectionary&date=2025-11-30&series=three-year");
     const link = page.getByRole("link", { name: "Create this Sunday’s study packet →" });
     const id = "2025-26-three-year-series-a-calendar-computed:1";
     const expected = packetAddress(table, { id, choices: [0, 0, 0, 0], extended: false });
@@ -125,7 +118,7 @@ describe("the lectionary view", () => {
   });
 
   test("a search result opens its observance and focuses Browse by date", async () => {
-    const { page, problems } = await openAt(browser, "/library?view=lectionary&date=2026-06-07");
+    const { page, problems } = await openAt(sample.browser, "/library?view=lectionary&date=2026-06-07");
     await page.getByLabel("Book, chapter, or verse").fill("Romans 13:9");
     await page.getByRole("button", { name: "Search" }).click();
     await page.getByRole("heading", { name: "Results for “Romans 13:9”" }).waitFor();

@@ -1,29 +1,14 @@
 // The study library in Chromium against orlenta-serve: the sample table, and fixture tables for
 // a missing and an incomplete library index.
-import type { BrowserContext, Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, test } from "vitest";
 import { releaseCount } from "../src/content/releaseProfile";
-import {
-  closeAll,
-  launchBrowser,
-  openPage,
-  serveFixture,
-  serveSample,
-  SHELL_ASSET_FOLDERS,
-  type ContentServer,
-} from "./harness";
+import { launchBrowser, openPage, sampleSession, serveFixture, SHELL_ASSET_FOLDERS } from "./harness";
 
 const LEMMA_COUNT = releaseCount("library/index.json", "lemmaCount") ?? 0;
 const BOOKMARKS_KEY = "orlnt-library-bookmarks";
 
-let server: ContentServer;
-let browser: BrowserContext;
-
-beforeAll(async () => {
-  server = await serveSample();
-  browser = await launchBrowser();
-});
-afterAll(closeAll);
+const sample = sampleSession();
 
 async function libraryReady(page: Page): Promise<void> {
   await page.locator(".library-results").waitFor();
@@ -44,8 +29,8 @@ const searchBox = (page: Page) => page.getByRole("searchbox", { name: "Find in t
 describe("the study library on the sample", () => {
   test("the overview shows the twelve cards in order with the lexicon's count and what is not installed", async () => {
     expect(LEMMA_COUNT).toBeGreaterThan(0);
-    const { page, problems } = await openPage(browser);
-    await page.goto(server.url("/library"));
+    const { page, problems } = await openPage(sample.browser);
+    await page.goto(sample.server.url("/library"));
     await libraryReady(page);
     const cards = page.getByRole("list", { name: "Library collections" }).getByRole("link");
     const titles = await cards.locator(".library-card-title").allTextContents();
@@ -66,8 +51,8 @@ describe("the study library on the sample", () => {
   });
 
   test("ABBA finds ἀββά in the lexicon", async () => {
-    const { page, problems } = await openPage(browser);
-    await page.goto(server.url("/library?view=lexicon&q=ABBA"));
+    const { page, problems } = await openPage(sample.browser);
+    await page.goto(sample.server.url("/library?view=lexicon&q=ABBA"));
     await libraryReady(page);
     const titles = await page.locator(".library-entry-title").allTextContents();
     expect(titles).toContain("ἀββά");
@@ -78,8 +63,8 @@ describe("the study library on the sample", () => {
   // The sample's lexicon has more than 99 pages; a page past its last stands for the case.
   test("a page past the last of the lexicon shows its last page", async () => {
     const last = Math.ceil(LEMMA_COUNT / 40);
-    const { page } = await openPage(browser);
-    await page.goto(server.url(`/library?view=lexicon&page=${last + 99}`));
+    const { page } = await openPage(sample.browser);
+    await page.goto(sample.server.url(`/library?view=lexicon&page=${last + 99}`));
     await libraryReady(page);
     const pager = page.getByRole("navigation", { name: "Result pages" });
     expect(await pager.textContent()).toContain(`Page ${last} of ${last}`);
@@ -88,8 +73,8 @@ describe("the study library on the sample", () => {
   });
 
   test("/library?article=abba says the word studies are not installed", async () => {
-    const { page, problems } = await openPage(browser);
-    await page.goto(server.url("/library?article=abba"));
+    const { page, problems } = await openPage(sample.browser);
+    await page.goto(sample.server.url("/library?article=abba"));
     await libraryReady(page);
     expect(await page.locator(".library-results").textContent()).toBe("This collection is not installed in this build.");
     expect(await page.getByRole("link", { name: "← Back to Study Library" }).getAttribute("href")).toBe("/library?view=overview");
@@ -97,8 +82,8 @@ describe("the study library on the sample", () => {
   });
 
   test("choosing a collection moves in-page with one history entry and focus at the top; back restores it", async () => {
-    const { page, problems } = await openPage(browser);
-    await page.goto(server.url("/library?view=lexicon&q=abba"));
+    const { page, problems } = await openPage(sample.browser);
+    await page.goto(sample.server.url("/library?view=lexicon&q=abba"));
     await libraryReady(page);
     await searchBox(page).fill("typed only");
     await markPage(page);
@@ -106,13 +91,13 @@ describe("the study library on the sample", () => {
 
     await page.getByRole("combobox", { name: "Library collection" }).selectOption("overview");
     await page.getByRole("list", { name: "Library collections" }).waitFor();
-    expect(page.url()).toBe(server.url("/library?view=overview"));
+    expect(page.url()).toBe(sample.server.url("/library?view=overview"));
     await page.waitForFunction(() => document.activeElement?.id === "library-results");
     expect(await page.evaluate(() => window.scrollY)).toBe(0);
 
     await page.getByRole("link", { name: /^Greek Lexicon/ }).click();
     await searchBox(page).waitFor();
-    expect(page.url()).toBe(server.url("/library?view=lexicon"));
+    expect(page.url()).toBe(sample.server.url("/library?view=lexicon"));
     expect(await searchBox(page).inputValue()).toBe("");
     expect(await page.evaluate(() => history.length)).toBe(historyLength + 2);
     expect(await isSamePage(page)).toBe(true);
@@ -121,29 +106,29 @@ describe("the study library on the sample", () => {
     await page.getByRole("list", { name: "Library collections" }).waitFor();
     await page.goBack();
     await page.locator(".library-entry-title").first().waitFor();
-    expect(page.url()).toBe(server.url("/library?view=lexicon&q=abba"));
+    expect(page.url()).toBe(sample.server.url("/library?view=lexicon&q=abba"));
     expect(await searchBox(page).inputValue()).toBe("abba");
     expect(await isSamePage(page)).toBe(true);
     expect(problems.list).toEqual([]);
   });
 
   test("searching loads the page with the trimmed query from page 1", async () => {
-    const { page, problems } = await openPage(browser);
-    await page.goto(server.url("/library?view=lexicon&page=3"));
+    const { page, problems } = await openPage(sample.browser);
+    await page.goto(sample.server.url("/library?view=lexicon&page=3"));
     await libraryReady(page);
     await markPage(page);
     await searchBox(page).fill("  ἀγάπη  ");
     await Promise.all([page.waitForEvent("load"), page.getByRole("button", { name: "Search" }).click()]);
     await libraryReady(page);
-    expect(decodeURIComponent(page.url())).toBe(decodeURIComponent(server.url("/library?view=lexicon&q=ἀγάπη")));
+    expect(decodeURIComponent(page.url())).toBe(decodeURIComponent(sample.server.url("/library?view=lexicon&q=ἀγάπη")));
     expect(await isSamePage(page)).toBe(false);
     expect(await page.locator(".library-entry-title").allTextContents()).toContain("ἀγάπη");
     expect(problems.list).toEqual([]);
   });
 
   test("the shelves show the seeded lists without retired addresses, and Save adds a bookmark", async () => {
-    const { page, problems } = await openPage(browser);
-    await page.goto(server.url("/library"));
+    const { page, problems } = await openPage(sample.browser);
+    await page.goto(sample.server.url("/library"));
     await page.evaluate((key) => {
       const entry = (url: string, label: string, detail = "") => ({ url, label, detail, savedAt: 1 });
       localStorage.setItem("orlnt-recent-passages", JSON.stringify([entry("/read/JHN/3?translation=BSB&passage=JHN.3.16&panel=greek", "John 3:16", "BSB")]));
@@ -158,7 +143,7 @@ describe("the study library on the sample", () => {
       ["Greek Lexicon", "/library?view=lexicon"],
     ]);
 
-    await page.goto(server.url("/library?view=lexicon&q=abba"));
+    await page.goto(sample.server.url("/library?view=lexicon&q=abba"));
     await libraryReady(page);
     await page.getByRole("listitem").filter({ hasText: "ἀββά" }).getByRole("button", { name: "Save" }).click();
     await shelves.getByText("ἀββά").waitFor();
@@ -170,7 +155,7 @@ describe("the study library on the sample", () => {
   test("with storage disabled the library still works and keeps what Save does for this page", async () => {
     const blocked = await launchBrowser({ storage: "blocked" });
     const { page, problems } = await openPage(blocked);
-    await page.goto(server.url("/library?view=lexicon&q=agap"));
+    await page.goto(sample.server.url("/library?view=lexicon&q=agap"));
     await libraryReady(page);
     const shelves = page.getByRole("region", { name: "Your recent and saved study links" });
     expect(await shelves.getByRole("link").count()).toBe(0);
@@ -190,7 +175,7 @@ describe("a table with a broken library index", () => {
   ])("an index %s shows its alert and no collection view", async (_, changes, message) => {
     const index = { schemaVersion: 1, comparisonCount: 0, articleCount: 0, lemmaCount: LEMMA_COUNT, words: [], comparisons: [], articles: [], ...changes };
     const fixture = await serveFixture({ copy: SHELL_ASSET_FOLDERS, files: changes ? { "library/index.json": index } : {} });
-    const { page, problems } = await openPage(browser);
+    const { page, problems } = await openPage(sample.browser);
     await page.goto(fixture.url("/library?view=lexicon"));
     expect(await page.getByRole("alert").textContent()).toBe(message);
     expect(await page.locator(".library-results").textContent()).toBe(message);

@@ -1,22 +1,15 @@
 // Library full-text search in Chromium against orlenta-serve on the sample table, whose search
 // release holds Keil & Delitzsch and ISBE (the other five collections are empty).
-import type { BrowserContext, Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { closeAll, launchBrowser, openPage, serveSample, type ContentServer } from "./harness";
+import type { Page } from "playwright-core";
+import { describe, expect, test } from "vitest";
+import { openPage, sampleSession } from "./harness";
 
-let server: ContentServer;
-let browser: BrowserContext;
-
-beforeAll(async () => {
-  server = await serveSample();
-  browser = await launchBrowser();
-});
-afterAll(closeAll);
+const sample = sampleSession();
 
 const SEARCH = "/library?view=fulltext";
 
 async function searchPage(page: Page, query: string): Promise<void> {
-  await page.goto(server.url(`${SEARCH}&${query}`));
+  await page.goto(sample.server.url(`${SEARCH}&${query}`));
   await page.getByRole("heading", { name: "Search resource text", level: 1 }).waitFor();
 }
 
@@ -33,7 +26,7 @@ async function collectionOptions(page: Page): Promise<string[]> {
 
 describe("library search on the sample", () => {
   test("a word in three casings and accented finds the same resources", async () => {
-    const { page, problems } = await openPage(browser);
+    const { page, problems } = await openPage(sample.browser);
     const seen = [];
     for (const word of ["Abraham", "ABRAHAM", "abraham", "Ábrahàm"]) {
       await searchPage(page, `q=${encodeURIComponent(word)}`);
@@ -45,7 +38,7 @@ describe("library search on the sample", () => {
   });
 
   test("the selector carries the counts and says which collections are not installed", async () => {
-    const { page } = await openPage(browser);
+    const { page } = await openPage(sample.browser);
     await searchPage(page, "q=sacrifice");
     const { status } = await results(page);
     const options = await collectionOptions(page);
@@ -60,7 +53,7 @@ describe("library search on the sample", () => {
   });
 
   test("a quoted phrase needs its words together; the words alone find at least as much", async () => {
-    const { page } = await openPage(browser);
+    const { page } = await openPage(sample.browser);
     const total = async (query: string) => {
       await searchPage(page, `q=${encodeURIComponent(query)}`);
       return Number((await results(page)).status.split(" ")[0]!.replace(/,/g, ""));
@@ -77,7 +70,7 @@ describe("library search on the sample", () => {
   });
 
   test("a source book keeps only Keil & Delitzsch on Genesis", async () => {
-    const { page } = await openPage(browser);
+    const { page } = await openPage(sample.browser);
     await searchPage(page, "q=Abraham&searchBook=GEN");
     await results(page);
     await page.getByText("Book filtering uses recorded commentary chapter groups", { exact: false }).waitFor();
@@ -90,7 +83,7 @@ describe("library search on the sample", () => {
   });
 
   test("a match opens in context and Escape returns with the scroll and the focus", async () => {
-    const { page, problems } = await openPage(browser);
+    const { page, problems } = await openPage(sample.browser);
     await searchPage(page, "q=Abraham");
     await results(page);
     const link = page.locator(".fulltext-hit").nth(12).getByRole("link", { name: "Open in context →" });
@@ -115,7 +108,7 @@ describe("library search on the sample", () => {
   });
 
   test("a collection without documents says it is not installed", async () => {
-    const { page } = await openPage(browser);
+    const { page } = await openPage(sample.browser);
     await searchPage(page, "q=grace&collection=lutheran");
     await page.getByText("This collection is not installed in this build.").waitFor();
     expect(await page.locator(".fulltext-hit").count()).toBe(0);

@@ -1,20 +1,13 @@
 // The WLC and CVUL source reader in Chromium against the packed sample.
-import type { BrowserContext, Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { closeAll, launchBrowser, openPage, serveSample, type ContentServer, type PageProblems } from "./harness";
+import type { Page } from "playwright-core";
+import { describe, expect, test } from "vitest";
+import { launchBrowser, openPage, type PageProblems, sampleSession } from "./harness";
 
-let server: ContentServer;
-let browser: BrowserContext;
-
-beforeAll(async () => {
-  server = await serveSample();
-  browser = await launchBrowser();
-});
-afterAll(closeAll);
+const sample = sampleSession();
 
 async function open(address: string): Promise<{ page: Page; problems: PageProblems }> {
-  const opened = await openPage(browser);
-  await opened.page.goto(server.url(address));
+  const opened = await openPage(sample.browser);
+  await opened.page.goto(sample.server.url(address));
   return opened;
 }
 
@@ -94,11 +87,11 @@ describe("source reader", () => {
   test("Malachi 3:19 in WLC is BSB Malachi 4:1; Esther 11 exists in CVUL only", async () => {
     const { page } = await open("/read/MAL/3?translation=WLC");
     await expect(verseText(page, 19).getAttribute("data-sync-anchors")).resolves.toBe("MAL.4.1");
-    await page.goto(server.url("/read/EST/11?translation=CVUL"));
+    await page.goto(sample.server.url("/read/EST/11?translation=CVUL"));
     await verseText(page, 1).waitFor();
     await expect(page.locator(".source-text").getAttribute("lang")).resolves.toBe("la");
     await expect(page.locator(".source-text").getAttribute("dir")).resolves.toBe("ltr");
-    await page.goto(server.url("/read/EST/11?translation=WLC"));
+    await page.goto(sample.server.url("/read/EST/11?translation=WLC"));
     await expect(page.getByRole("alert").locator("p").textContent()).resolves.toBe("That source reference is not available in this edition.");
     await page.close();
   });
@@ -123,9 +116,9 @@ describe("source reader", () => {
 
   test("CVUL copies the selected verse with its reference; the text size is the reader's", async () => {
     const context = await launchBrowser();
-    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url("/") });
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: sample.server.url("/") });
     const page = await context.newPage();
-    await page.goto(server.url("/read/JHN/3?translation=CVUL&verses=16"));
+    await page.goto(sample.server.url("/read/JHN/3?translation=CVUL&verses=16"));
     await page.getByRole("button", { name: "Copy selection" }).click();
     await page.getByText("Selection copied with reference.").waitFor();
     const copied = await page.evaluate(() => navigator.clipboard.readText());

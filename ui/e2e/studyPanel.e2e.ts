@@ -1,16 +1,9 @@
 // The study panel and Explore Greek in Chromium against the packed sample.
-import type { BrowserContext, Page } from "playwright-core";
-import { afterAll, beforeAll, expect, test } from "vitest";
-import { closeAll, launchBrowser, openPage, serveSample, type ContentServer } from "./harness";
+import type { Page } from "playwright-core";
+import { expect, test } from "vitest";
+import { openPage, sampleSession } from "./harness";
 
-let server: ContentServer;
-let browser: BrowserContext;
-
-beforeAll(async () => {
-  server = await serveSample();
-  browser = await launchBrowser();
-});
-afterAll(closeAll);
+const sample = sampleSession();
 
 const JOHN_6 = "/read/JHN/6?translation=BSB";
 const panel = (page: Page) => page.locator("dialog.study-panel");
@@ -18,9 +11,9 @@ const words = (page: Page) => page.locator("dialog.study-panel button.word-butto
 const focusedText = (page: Page) => page.evaluate(() => document.activeElement?.textContent ?? "");
 
 async function open(address: string, width = 1280): Promise<{ page: Page; problems: { readonly list: readonly string[] } }> {
-  const { page, problems } = await openPage(browser);
+  const { page, problems } = await openPage(sample.browser);
   await page.setViewportSize({ width, height: 900 });
-  await page.goto(server.url(address));
+  await page.goto(sample.server.url(address));
   await panel(page).waitFor();
   return { page, problems };
 }
