@@ -2,6 +2,7 @@
 // order, each with its verse texts, the verses the edition leaves out and the publisher notes of
 // the covered verses.
 import { ContentError } from "../../content/contentError";
+import { releaseProfile, type ReleaseProfile } from "../../content/releaseProfile";
 import type { ChapterNote, ChapterSegment } from "../../scripture/chapterData";
 import { isChapterPackaged } from "../../scripture/editionAvailability";
 import type { PassageProvider } from "../../scripture/passageProvider";
@@ -32,12 +33,12 @@ export interface ParallelAccount {
 const sameRange = (a: ReferenceRange, b: ReferenceRange) => a.start === b.start && a.end === b.end;
 
 /** Whether the edition packages every chapter the record's ranges touch. */
-export function readingInstalled(record: ParallelRecord, editionId: string): boolean {
+export function readingInstalled(record: ParallelRecord, editionId: string, profile: ReleaseProfile = releaseProfile): boolean {
   return sortedRanges(record)
     .flatMap(expandRange)
     .every((reference) => {
       const [book = "", chapter = ""] = reference.split(".");
-      return isChapterPackaged(editionId, book, Number(chapter));
+      return isChapterPackaged(editionId, book, Number(chapter), profile);
     });
 }
 
