@@ -44,6 +44,11 @@ export default defineConfig(({ mode }) => ({
       },
     },
   },
+  // The one background worker, beside the script module as assets/search.worker-{hash}.js.
+  worker: {
+    format: "es",
+    rolldownOptions: { output: { entryFileNames: "assets/search.worker-[hash].js", codeSplitting: false } },
+  },
   test: {
     environment: "node",
     include: ["src/**/*.test.ts", "src/**/*.test.tsx"],

@@ -1,5 +1,5 @@
 // The Hebrew part of the release profile: books and verses of each source edition counted from
-// its book files, and the article count of the Hebrew studies index. Imported by
+// its book files, the book files' codes, and the article count of the Hebrew studies index. Imported by
 // write-release-profile.mjs.
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -21,13 +21,28 @@ const CVUL_JOINED_VERSES = [
 export const editionCountKey = (editionId) => `corpus/${ORIGINAL_LANGUAGES_RELEASE}/${editionId}`;
 export const studiesCountKey = `qv/${HEBREW_STUDIES_RELEASE}`;
 
-function readBooks(editionDir) {
+const editionDir = (tree, editionId) => join(tree, "corpus", ORIGINAL_LANGUAGES_RELEASE, editionId);
+
+/** Codes of the edition's book files, in name order. */
+function bookCodes(editionDir) {
   const dir = join(editionDir, "books");
   if (!existsSync(dir)) return [];
   return readdirSync(dir)
-    .filter((name) => /^[A-Z0-9]{3}\.json$/.test(name))
-    .sort()
-    .map((name) => JSON.parse(readFileSync(join(dir, name), "utf8")));
+    .map((name) => /^([A-Z0-9]{3})\.json$/.exec(name)?.[1])
+    .filter(Boolean)
+    .sort();
+}
+
+const readBooks = (editionDir) => bookCodes(editionDir).map((code) => JSON.parse(readFileSync(join(editionDir, "books", `${code}.json`), "utf8")));
+
+/** Book file codes of each source edition the tree holds (the reader asks for them with the manifest). */
+export function hebrewSourceBooks(tree) {
+  const books = {};
+  for (const editionId of SOURCE_EDITIONS) {
+    const codes = bookCodes(editionDir(tree, editionId));
+    if (codes.length > 0) books[editionId] = codes;
+  }
+  return books;
 }
 
 const verseTotal = (book) => (Array.isArray(book.chapters) ? book.chapters : []).reduce((sum, chapter) => sum + (Array.isArray(chapter.verses) ? chapter.verses.length : 0), 0);
@@ -36,7 +51,7 @@ const verseTotal = (book) => (Array.isArray(book.chapters) ? book.chapters : [])
 export function hebrewCounts(tree) {
   const counts = {};
   for (const editionId of SOURCE_EDITIONS) {
-    const books = readBooks(join(tree, "corpus", ORIGINAL_LANGUAGES_RELEASE, editionId));
+    const books = readBooks(editionDir(tree, editionId));
     if (books.length === 0) continue;
     counts[editionCountKey(editionId)] = { books: books.length, verses: books.reduce((sum, book) => sum + verseTotal(book), 0) };
   }

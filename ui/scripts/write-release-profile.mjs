@@ -9,7 +9,9 @@ import { existsSync, readdirSync, readFileSync, statSync, writeFileSync, mkdirSy
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { abbottSmithCounts, greekAnalysisProfile, greekConformanceProblems } from "./greek-release-profile.mjs";
-import { hebrewConformanceProblems, hebrewCounts } from "./hebrew-release-profile.mjs";
+import { hebrewConformanceProblems, hebrewCounts, hebrewSourceBooks } from "./hebrew-release-profile.mjs";
+import { encyclopediaConformanceProblems, encyclopediaCounts } from "./encyclopedia-release-profile.mjs";
+import { commentaryConformanceProblems, commentaryProfile } from "./reference-release-profile.mjs";
 import { parallelsConformanceProblems, parallelsCounts } from "./parallels-release-profile.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -184,11 +186,13 @@ function buildProfile(tree) {
     if (existsSync(file)) counts[source.key] = source.read(JSON.parse(readFileSync(file, "utf8")));
   }
 
-  Object.assign(counts, abbottSmithCounts(tree), hebrewCounts(tree), parallelsCounts(tree));
+  Object.assign(counts, abbottSmithCounts(tree), hebrewCounts(tree), encyclopediaCounts(tree), parallelsCounts(tree));
   const greekAnalysis = greekAnalysisProfile(tree, scriptureChapters) ?? {};
 
   const full = Object.values(NT_RELEASES).every((id) => id in scripture) && Object.values(OT_RELEASES).every((id) => id in scripture);
-  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, greekAnalysis, timedTextSha256: timedTextSha256(tree) };
+  const sourceBooks = hebrewSourceBooks(tree);
+  const commentaries = commentaryProfile(tree, scriptureChapters);
+  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, greekAnalysis, sourceBooks, commentaries, timedTextSha256: timedTextSha256(tree) };
 }
 
 const chapterTotal = (books) => Object.values(books).reduce((sum, chapters) => sum + (typeof chapters === "number" ? chapters : chapters.length), 0);
@@ -218,6 +222,8 @@ export function conformanceProblems(profile, tree) {
   }
   greekConformanceProblems(profile, tree, expect);
   hebrewConformanceProblems(profile, tree, expect);
+  encyclopediaConformanceProblems(profile, expect);
+  commentaryConformanceProblems(profile, expect);
   parallelsConformanceProblems(profile, expect);
   for (const file of PINNED_DIGEST_FILES) expect(`digest of /${file}`, `/${file}` in profile.digests, true);
   const dataFiles = subdirectories(tree).reduce((sum, dir) => sum + countFiles(join(tree, dir)), 0);

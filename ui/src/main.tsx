@@ -4,6 +4,7 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { installHebrewStudy } from "./hebrew/installHebrewStudy";
+import { installEncyclopedias } from "./reference/encyclopedias/installEncyclopedias";
 import { AppContextProvider, createAppContext } from "./shell/appContext";
 import { installOutsideLinkHandler } from "./shell/outsideLinkHandler";
 import { normaliseStartAddress } from "./shell/startAddress";
@@ -14,6 +15,7 @@ import "./shell/theme.css";
 normaliseStartAddress();
 installOutsideLinkHandler();
 installHebrewStudy();
+installEncyclopedias();
 
 const root = document.getElementById("root");
 if (!root) throw new Error("The start document has no root element.");

@@ -4,14 +4,9 @@
 import { afterAll, expect, test } from "vitest";
 import { closeAll, launchBrowser, openPage, serveFixture } from "../harness";
 import { buildGreekTestPage, greekFixtureTree } from "../fixtures/greek/testPage";
+import { median } from "./measure";
 
 afterAll(closeAll);
-
-const median = (values: readonly number[]): number => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 === 1 ? sorted[middle]! : (sorted[middle - 1]! + sorted[middle]!) / 2;
-};
 
 test("Matthew 26: word buttons against plain paragraphs", async () => {
   const rounds = Number(process.env.ORLENTA_BENCH_ROUNDS ?? "21");

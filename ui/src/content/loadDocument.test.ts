@@ -1,4 +1,5 @@
 import { createHash } from "node:crypto";
+import { gzipSync } from "node:zlib";
 import { describe, expect, it, vi } from "vitest";
 import { ContentError } from "./contentError";
 import { loadDocument } from "./loadDocument";
@@ -81,5 +82,26 @@ describe("loadDocument without a digest service", () => {
     } finally {
       subtle.mockRestore();
     }
+  });
+});
+
+describe("loadDocument of a gzip-compressed .bin file", () => {
+  const packed = gzipSync(body);
+  const packedDigest = createHash("sha256").update(packed).digest("hex");
+
+  it("verifies the stored bytes, then decompresses and parses them", async () => {
+    const store = memoryStore({ "/f/r-v1/a.bin": packed });
+    const document = await loadDocument("/f/r-v1/a.bin", { messages, check: identity, expectedSha256: packedDigest, fetch: store.fetch });
+    expect(document).toEqual(JSON.parse(body));
+  });
+
+  it.each([
+    ["the digest of the decompressed bytes", digest, messages.integrity],
+    ["bytes that are not gzip", undefined, messages.load],
+  ])("refuses %s", async (_case, expectedSha256, message) => {
+    const store = memoryStore({ "/f/r-v1/a.bin": expectedSha256 === undefined ? body : packed });
+    await expect(
+      loadDocument("/f/r-v1/a.bin", { messages, check: identity, fetch: store.fetch, ...(expectedSha256 ? { expectedSha256 } : {}) }),
+    ).rejects.toThrow(new ContentError(message));
   });
 });

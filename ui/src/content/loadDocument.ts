@@ -1,4 +1,5 @@
 import { ContentError } from "./contentError";
+import { gunzip, isGzipPath } from "./gunzip";
 import { isSha256Hex, sha256Hex } from "./sha256";
 
 /** The request operation of the content store; the default is the web view's fetch. */
@@ -27,9 +28,9 @@ export interface LoadDocumentOptions<T> {
 const defaultFetch: ContentFetch = (path, init) => fetch(path, init);
 
 /**
- * The one loading discipline: request, status, digest (when expected), parse, then the family's
- * identity and completeness check. A cancelled request rejects with the signal's reason, which
- * is not a user-facing failure.
+ * The one loading discipline: request, status, digest (when expected), gunzip (".bin" files),
+ * parse, then the family's identity and completeness check. A cancelled request rejects with the
+ * signal's reason, which is not a user-facing failure.
  */
 export async function loadDocument<T>(path: string, options: LoadDocumentOptions<T>): Promise<T> {
   const { messages, signal } = options;
@@ -37,9 +38,9 @@ export async function loadDocument<T>(path: string, options: LoadDocumentOptions
   if (!response.ok) throw new ContentError(messages.load);
 
   const document =
-    options.expectedSha256 === undefined
+    options.expectedSha256 === undefined && !isGzipPath(path)
       ? parseJson(await readBody(response, signal, messages, (r) => r.text()), messages)
-      : await verifiedJson(response, options.expectedSha256, messages, signal);
+      : await bytesJson(path, response, options.expectedSha256, messages, signal);
   signal?.throwIfAborted();
   return options.check(document);
 }
@@ -71,24 +72,35 @@ async function readBody<B>(
   }
 }
 
-async function verifiedJson(
+async function bytesJson(
+  path: string,
   response: Response,
-  expectedSha256: string,
+  expectedSha256: string | undefined,
   messages: FamilyMessages,
   signal: AbortSignal | undefined,
 ): Promise<unknown> {
   const integrity = messages.integrity ?? messages.load;
   // A malformed pinned digest can never match; refuse before reading anything.
-  if (!isSha256Hex(expectedSha256)) throw new ContentError(integrity);
-  const bytes = await readBody(response, signal, messages, (r) => r.arrayBuffer());
-  let digest: string;
-  try {
-    digest = await sha256Hex(bytes);
-  } catch (error) {
-    // Without the digest service (an insecure context) nothing can be verified, so nothing is shown.
-    throw new ContentError(integrity, { cause: error });
+  if (expectedSha256 !== undefined && !isSha256Hex(expectedSha256)) throw new ContentError(integrity);
+  let bytes = await readBody(response, signal, messages, (r) => r.arrayBuffer());
+  if (expectedSha256 !== undefined) {
+    let digest: string;
+    try {
+      digest = await sha256Hex(bytes);
+    } catch (error) {
+      // Without the digest service (an insecure context) nothing can be verified, so nothing is shown.
+      throw new ContentError(integrity, { cause: error });
+    }
+    if (digest !== expectedSha256) throw new ContentError(integrity);
   }
-  if (digest !== expectedSha256) throw new ContentError(integrity);
+  if (isGzipPath(path)) {
+    try {
+      bytes = await gunzip(bytes);
+    } catch (error) {
+      signal?.throwIfAborted();
+      throw new ContentError(messages.load, { cause: error });
+    }
+  }
   let text: string;
   try {
     text = new TextDecoder("utf-8", { fatal: true }).decode(bytes);

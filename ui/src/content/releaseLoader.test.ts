@@ -85,4 +85,28 @@ describe("VerifiedRelease", () => {
     await expect(unpinned.verified.entry()).rejects.toThrow(messages.integrity);
     expect(unpinned.store.requests).toEqual([]);
   });
+
+  it("keeps a file loaded with load and reads a file afresh with loadOnce", async () => {
+    const { store, verified } = setup({ "/library/reference/ref-v3/runtime.json": runtime, "/library/reference/ref-v3/a.json": file }, sha(runtime));
+    for (let i = 0; i < 2; i += 1) {
+      await verified.load("a.json", release);
+      await verified.loadOnce("a.json", release);
+    }
+    expect(store.requests.filter((path) => path.endsWith("/a.json"))).toHaveLength(3);
+  });
+
+  it("words a missing entry file with the entry's own message and asks past the HTTP cache", async () => {
+    const store = memoryStore({});
+    const asked: RequestInit[] = [];
+    const loader = new ReleaseLoader({
+      root: "library/reference",
+      releaseId: "ref-v3",
+      messages,
+      fetch: (path, init) => (asked.push(init), store.fetch(path, init)),
+    });
+    const entryMessages = { load: "The index is unavailable.", integrity: messages.integrity };
+    const verified = new VerifiedRelease({ loader, entryPath: "runtime.json", entrySha256: sha(runtime), readEntry, integrityMessage: messages.integrity, entryMessages, entryBypassHttpCache: true });
+    await expect(verified.entry()).rejects.toThrow("The index is unavailable.");
+    expect(asked.map((init) => init.cache)).toEqual(["no-store"]);
+  });
 });

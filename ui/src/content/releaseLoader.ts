@@ -17,6 +17,10 @@ export interface ReleaseLoadOptions {
   /** A cancellable load belongs to the view that asked and is never shared. */
   readonly signal?: AbortSignal;
   readonly bypassHttpCache?: boolean;
+  /** Replaces the family's messages for this file (an entry file worded apart). */
+  readonly messages?: FamilyMessages;
+  /** False: a one-off load, neither shared nor kept (a caller that keeps its own cache). */
+  readonly keep?: boolean;
 }
 
 /**
@@ -46,14 +50,14 @@ export class ReleaseLoader {
     }
     const run = () =>
       loadDocument(path, {
-        messages: this.config.messages,
+        messages: options.messages ?? this.config.messages,
         check,
         ...(options.expectedSha256 === undefined ? {} : { expectedSha256: options.expectedSha256 }),
         ...(options.signal ? { signal: options.signal } : {}),
         ...(options.bypassHttpCache ? { bypassHttpCache: true } : {}),
         ...(this.config.fetch ? { fetch: this.config.fetch } : {}),
       });
-    if (options.signal) return run();
+    if (options.signal || options.keep === false) return run();
     const key = options.expectedSha256 === undefined ? relativePath : `${relativePath}#${options.expectedSha256}`;
     return this.cache.get(key, run) as Promise<T>;
   }

@@ -81,6 +81,18 @@ describe("write-release-profile", () => {
     expect(profile.greekAnalysis["nestle-analysis-1.3-m3-v1"].coverage).toMatchObject({ matchedVerses: 12, tokens: 345 });
   });
 
+  it("counts the encyclopedia catalog's works and each work's entries", () => {
+    const catalog = "library/reference/reference-integration-2026-10-19-v3/catalog";
+    const root = tree({
+      [`${catalog}.json`]: JSON.stringify({ works: [{ id: "isbe" }, { id: "lutheran" }] }),
+      [`${catalog}/isbe.json`]: JSON.stringify({ entries: [{}, {}, {}] }),
+      [`${catalog}/lutheran.json`]: JSON.stringify({ entries: [{}] }),
+    });
+    const { result, out } = run(root);
+    expect(result.status).toBe(0);
+    expect(profileOf(out).counts[catalog]).toEqual({ works: 2, isbe: 3, lutheran: 1 });
+  });
+
   it("fails the build when a full tree differs from the release's figures", () => {
     const releases = [
       "bsb-2026-09-05-m2-v1", "blb-2026-09-05-m2-v1", "msb-2026-09-05-m2-v2", "ylt-2026-09-05-m2-v1",
@@ -94,6 +106,7 @@ describe("write-release-profile", () => {
     expect(result.stderr).toContain("bsb-ot-2026-10-07-v1 chapters: 1, expected 929");
     expect(result.stderr).toContain("data files: 11, expected 87523");
     expect(result.stderr).toContain("library/index.json lemmaCount: undefined, expected 5400");
+    expect(result.stderr).toContain("encyclopedia catalog lutheran: undefined, expected 2122");
   });
 });
 

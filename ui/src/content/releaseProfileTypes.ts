@@ -30,6 +30,13 @@ export interface GreekAnalysisReleaseProfile {
   readonly glossSource: GlossSourceId;
 }
 
+export interface CommentaryReleaseProfile {
+  /** Book code -> chapter files present. */
+  readonly chapters: Readonly<Record<string, ChapterSet>>;
+  /** Books with a search file. */
+  readonly search: readonly string[];
+}
+
 /** What belongs to the packaged content tree; generated at build time, never edited. */
 export interface ReleaseProfile {
   /** "full" when every Scripture release of the catalog is present in full. */
@@ -47,4 +54,8 @@ export interface ReleaseProfile {
   readonly timedTextSha256?: string | null;
   /** Greek analysis releases present, by release id. */
   readonly greekAnalysis?: Readonly<Record<string, GreekAnalysisReleaseProfile>>;
+  /** Book file codes of the original-language source editions present, by edition id. */
+  readonly sourceBooks?: Readonly<Record<string, readonly string[]>>;
+  /** Commentary releases present, by release id. */
+  readonly commentaries?: Readonly<Record<string, CommentaryReleaseProfile>>;
 }

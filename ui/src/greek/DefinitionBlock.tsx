@@ -6,6 +6,7 @@ import { useAppContext } from "../shell/appContext";
 import { AbbottSmithSection } from "./AbbottSmithSection";
 import { DODSON_MESSAGES, dodsonMatch, type WordStudyLinkRecord } from "./dodsonLexicon";
 import { isSeptuagintToken, type GreekToken } from "./greekToken";
+import { WordHeadingMatches } from "./headingMatchesSlot";
 import { useGreekLexicons } from "./lexiconContext";
 import { useLatestLoad } from "./useLatestLoad";
 import "./greek.css";
@@ -64,7 +65,7 @@ export function DefinitionBlock({ token, size, headingMatches }: DefinitionBlock
       <Definition token={token} size={size} />
       {size === "full" && (
         <>
-          {headingMatches}
+          {headingMatches ?? <WordHeadingMatches token={token} />}
           <AbbottSmithSection key={token.id} lemma={token.lemma} strongs={token.strongs} />
         </>
       )}

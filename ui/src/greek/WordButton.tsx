@@ -1,13 +1,7 @@
-// An analysed Greek word: resting the pointer on it or focusing it opens its definition
-// popover; activating it performs the host's action (in Explore Greek: select the word).
-// A lone word is a button with one subscription; the open word alone holds the popover, its refs
-// and effects. A verse draws its words as bare buttons and handles their events itself.
-import { useSyncExternalStore, type ReactNode } from "react";
-import type { GreekToken } from "./greekToken";
-import { OpenWord } from "./OpenWord";
-import { blurWord, enterWord, focusWord, leaveWord, popoverIdOf, wordKeyDown } from "./wordEvents";
-import { wordPopovers } from "./wordPopoverStore";
-import "./greek.css";
+// An analysed Greek word's button: resting the pointer on it or focusing it opens its definition
+// popover; activating it performs the host's action (in Explore Greek: select the word). Verses
+// draw their words as bare buttons with these attributes and handle their events themselves.
+import { popoverIdOf } from "./wordEvents";
 
 export const WORD_HINTS = {
   navigation:
@@ -23,21 +17,6 @@ export interface WordNavigation {
   readonly onActiveChange: (id: string) => void;
 }
 
-export interface WordButtonProps {
-  token: GreekToken;
-  /** Element id, unique on the page. */
-  id: string;
-  /** Extra class names (the host's look). */
-  look?: string;
-  label: string;
-  selected?: boolean;
-  /** Set by the host after "Return to selected verse" until the pointer moves or Tab is pressed. */
-  suppressed?: boolean;
-  navigation?: WordNavigation;
-  onAction: (token: GreekToken) => void;
-  children?: ReactNode;
-}
-
 // Resolved once per navigation object, not once per word of the passage.
 const resolvedActive = new WeakMap<WordNavigation, string | undefined>();
 
@@ -51,7 +30,7 @@ export function activeWordId(navigation: WordNavigation): string | undefined {
 }
 
 /**
- * The attributes of a word's button element, shared by a lone WordButton and a verse's words.
+ * The attributes of a word's button element, in the Greek text and in the interlinear alike.
  * `active` is whether the word holds the passage's tab stop, undefined without roving focus.
  */
 export function wordButtonAttributes(id: string, label: string, options: { selected: boolean; open: boolean; active: boolean | undefined; look?: string | undefined }) {
@@ -67,28 +46,4 @@ export function wordButtonAttributes(id: string, label: string, options: { selec
     "aria-describedby": open ? popoverIdOf(id) : undefined,
     tabIndex: active === undefined ? undefined : active ? 0 : -1,
   } as const;
-}
-
-export function WordButton({ token, id, look, label, selected = false, suppressed = false, navigation, onAction, children }: WordButtonProps): ReactNode {
-  const open = useSyncExternalStore(wordPopovers.subscriber(id), () => wordPopovers.isOpen(id));
-
-  return (
-    <>
-      <button
-        {...wordButtonAttributes(id, label, { selected, open, look, active: navigation ? activeWordId(navigation) === id : undefined })}
-        onPointerEnter={(event) => enterWord(id, event.pointerType)}
-        onPointerLeave={(event) => leaveWord(id, event.pointerType)}
-        onFocus={() => focusWord(id, suppressed)}
-        onBlur={(event) => blurWord(id, event.relatedTarget)}
-        onKeyDown={(event) => wordKeyDown(id, event, navigation)}
-        onClick={() => {
-          wordPopovers.close(id);
-          onAction(token);
-        }}
-      >
-        {children ?? token.surface}
-      </button>
-      {open && <OpenWord id={id} token={token} suppressed={suppressed} navigation={navigation} />}
-    </>
-  );
 }

@@ -1,4 +1,4 @@
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { memoryStore } from "../content/testStore";
 import { editionRecord } from "../scripture/catalog";
 import { fixtureChapter, fixtureStore, type FixtureChapter } from "../scripture/fixtures/chapterFixtures";
@@ -100,6 +100,23 @@ describe("passage analysis", () => {
   it("shares one request between two callers", async () => {
     const { analysis, store } = setup({ "MRK/16.json": mark16() });
     await Promise.all([analysis.passageAnalysis(parsePassage("Mark 16:1")), analysis.passageAnalysis(parsePassage("Mark 16:2-3"))]);
+    expect(store.requests).toHaveLength(1);
+  });
+
+  it("asks for the verses' analysis chapter before the N1904 text has answered", async () => {
+    const { store, text } = setup({ "MRK/16.json": mark16() });
+    const provider = createPassageProvider(editionRecord("N1904"), { fetch: text.fetch });
+    let answer = () => {};
+    const textAnswered = new Promise<void>((resolve) => (answer = resolve));
+    const analysis = createGreekAnalysis({
+      fetch: store.fetch,
+      profile: analysisProfile({ MRK: [16] }),
+      text: { releaseId: provider.releaseId, getPassage: (ranges) => textAnswered.then(() => provider.getPassage(ranges)) },
+    });
+    const segments = analysis.passageAnalysis(parsePassage("Mark 16:1-2"));
+    await vi.waitFor(() => expect(store.requests).toEqual([analysisPath("MRK/16.json")]));
+    answer();
+    expect((await segments).map((segment) => segment.sourceRef)).toEqual(["MRK.16.1", "MRK.16.2"]);
     expect(store.requests).toHaveLength(1);
   });
 

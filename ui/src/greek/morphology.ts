@@ -1,5 +1,7 @@
 // Nestle morphology codes (Robinson style, e.g. V-2AAI-3S) to English labels.
 
+import { memoizedByText } from "./textMemo";
+
 const PART_OF_SPEECH: Readonly<Record<string, string>> = {
   N: "noun",
   A: "adjective",
@@ -72,8 +74,7 @@ const NOMINAL_FEATURES = /^([123])?([NVGDA])([SP])([MFN])?$/;
 const label = (table: Readonly<Record<string, string>>, key: string | undefined): string =>
   key === undefined ? "" : (table[key] ?? "");
 
-/** The English label of a morphology code: its fields joined by " · ". */
-export function decodeMorphology(code: string): string {
+function decode(code: string): string {
   const [partOfSpeech = "", second = "", third = ""] = code.split("-");
   const head = PART_OF_SPEECH[partOfSpeech] ?? "Unrecognized analysis";
   if (INDECLINABLE.has(second)) return `${head} · indeclinable (${code})`;
@@ -98,3 +99,6 @@ export function decodeMorphology(code: string): string {
   }
   return labels.filter((part) => part !== "").join(" · ");
 }
+
+/** The English label of a morphology code: its fields joined by " · ". */
+export const decodeMorphology: (code: string) => string = memoizedByText(decode);

@@ -1,6 +1,8 @@
 // Reading transliteration of Greek after the ALA-LC Greek table: accents, smooth breathing and iota
 // subscript are dropped, a written rough breathing is kept, and a missing one is never supplied.
 
+import { memoizedByText } from "./textMemo";
+
 const LETTERS: Readonly<Record<string, string>> = {
   α: "a", β: "b", γ: "g", δ: "d", ε: "e", ζ: "z", η: "\u0113", θ: "th", ι: "i", κ: "k", λ: "l", μ: "m",
   ν: "n", ξ: "x", ο: "o", π: "p", ρ: "r", σ: "s", ς: "s", ϲ: "s", τ: "t", υ: "y", φ: "ph", χ: "ch",
@@ -72,8 +74,10 @@ function transliterateCluster(all: readonly Cluster[], cluster: Cluster, index: 
   return cluster.upper ? result.charAt(0).toUpperCase() + result.slice(1) : result;
 }
 
-/** Latin reading transliteration of a Greek word or phrase; other characters pass through. */
-export function transliterateGreek(text: string): string {
+function transliterate(text: string): string {
   const all = clusters(text);
   return all.map((cluster, index) => transliterateCluster(all, cluster, index)).join("");
 }
+
+/** Latin reading transliteration of a Greek word or phrase; other characters pass through. */
+export const transliterateGreek: (text: string) => string = memoizedByText(transliterate);

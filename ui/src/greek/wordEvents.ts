@@ -1,5 +1,5 @@
-// What a word button does with pointer, focus and keys, shared by a lone WordButton and by a
-// verse that handles the events of all its words in one place.
+// What a word button does with pointer, focus and keys, called by the verse that handles the
+// events of all its words in one place.
 import type { KeyboardEvent } from "react";
 import type { WordNavigation } from "./WordButton";
 import { wordPopovers } from "./wordPopoverStore";

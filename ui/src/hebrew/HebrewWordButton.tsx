@@ -18,9 +18,10 @@ export interface VersePartViewProps {
 }
 
 export function VersePartView({ part, token, analysisDisplay, pressed, onWord, analysis }: VersePartViewProps): ReactNode {
-  if (token === undefined) return <span>{`${part.prefix}${part.text}`}</span>;
+  // Bare text and buttons: a long chapter draws over a thousand words, so nothing wraps them.
+  if (token === undefined) return `${part.prefix}${part.text}`;
   return (
-    <span>
+    <>
       {part.prefix}
       <button
         type="button"
@@ -33,6 +34,6 @@ export function VersePartView({ part, token, analysisDisplay, pressed, onWord, a
         {part.text}
         {analysisDisplay && analysis}
       </button>
-    </span>
+    </>
   );
 }

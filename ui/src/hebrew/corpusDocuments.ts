@@ -179,17 +179,21 @@ export function checkManifest(document: unknown, editionId: SourceEditionId, exp
   return { ...(manifest as unknown as EditionManifest), books };
 }
 
-/** A book file that agrees with its manifest row in code, verse total and chapter numbers. */
-export function checkBook(document: unknown, row: ManifestBook): EditionBook {
+/** A book file's shape; `matchBookRow` compares it with the manifest's row. */
+export function checkBookDocument(document: unknown): EditionBook {
   const book = releaseDocument(document);
-  const chapters = asList(book.chapters, CORPUS_MESSAGES.incompleteBook).map((value) => asRecord(value, CORPUS_MESSAGES.incompleteBook));
-  const verses = chapters.map((chapter) => asList(chapter.verses, CORPUS_MESSAGES.incompleteBook));
-  const total = verses.reduce((sum, list) => sum + list.length, 0);
-  const numbers = chapters.map((chapter) => chapter.chapter);
+  asList(book.chapters, CORPUS_MESSAGES.incompleteBook).forEach((value) => asList(asRecord(value, CORPUS_MESSAGES.incompleteBook).verses, CORPUS_MESSAGES.incompleteBook));
+  return book as unknown as EditionBook;
+}
+
+/** A book file that agrees with its manifest row in code, verse total and chapter numbers. */
+export function matchBookRow(book: EditionBook, row: ManifestBook): EditionBook {
+  const total = book.chapters.reduce((sum, chapter) => sum + chapter.verses.length, 0);
+  const numbers = book.chapters.map((chapter) => chapter.chapter);
   if (book.code !== row.code || total !== row.verses || numbers.length !== row.chapters.length || numbers.some((n, i) => n !== row.chapters[i])) {
     throw new ContentError(CORPUS_MESSAGES.incompleteBook);
   }
-  return book as unknown as EditionBook;
+  return book;
 }
 
 /** The analysis file of the chapter asked for. */

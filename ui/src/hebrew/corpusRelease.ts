@@ -49,6 +49,8 @@ export interface CorpusInventory {
   editionCounts(editionId: SourceEditionId): EditionCounts | null;
   /** Article count of the Hebrew studies index; null when the studies release is not packaged. */
   readonly studiesCount: number | null;
+  /** Whether the build packaged the edition's book file. */
+  holdsBookFile(editionId: SourceEditionId, code: string): boolean;
 }
 
 export function corpusInventory(profile: ReleaseProfile = releaseProfile): CorpusInventory {
@@ -64,5 +66,6 @@ export function corpusInventory(profile: ReleaseProfile = releaseProfile): Corpu
       return books === undefined || verses === undefined ? null : { books, verses };
     },
     studiesCount: studies ?? null,
+    holdsBookFile: (editionId, code) => profile.sourceBooks?.[editionId]?.includes(code) ?? false,
   };
 }

@@ -109,6 +109,24 @@ describe("Hebrew corpus loader", () => {
     expect(requests).toEqual([`${ROOT}/WLC/manifest.json`]);
   });
 
+  it.each([
+    ["the profile lists the book file", ["RUT"], [`${ROOT}/WLC/manifest.json`, `${ROOT}/WLC/books/RUT.json`]],
+    ["the profile lists no book files", undefined, [`${ROOT}/WLC/manifest.json`]],
+  ])("asks for a book with the manifest only when %s", async (_case, books, first) => {
+    const { fetch, requests } = store();
+    const corpus = createHebrewCorpus({ fetch, profile: { ...profile(), ...(books ? { sourceBooks: { WLC: books } } : {}) } });
+    const loading = corpus.book("WLC", "RUT");
+    expect(requests).toEqual(first);
+    await expect(loading).resolves.toMatchObject({ code: "RUT" });
+    expect(requests).toEqual([`${ROOT}/WLC/manifest.json`, `${ROOT}/WLC/books/RUT.json`]);
+  });
+
+  it("refuses a book the profile lists but the manifest does not", async () => {
+    const { fetch } = store();
+    const corpus = createHebrewCorpus({ fetch, profile: { ...profile(), sourceBooks: { WLC: ["RUT", "JHN"] } } });
+    await expect(corpus.book("WLC", "JHN")).rejects.toThrow(CORPUS_MESSAGES.bookNotIncluded);
+  });
+
   it.each(["H1350a", "A1005", "H1"])("loads the occurrences of %s", async (key) => {
     const { fetch, requests } = store({ [`${ROOT}/lemmas/${key}.json`]: { releaseId: RELEASE, key, occurrences: [] } });
     await createHebrewCorpus({ fetch, profile: profile() }).occurrences(key);

@@ -7,7 +7,7 @@ import { ReleaseLoader } from "../content/releaseLoader";
 import { releaseProfile, type ReleaseProfile } from "../content/releaseProfile";
 import {
   checkAnalysis,
-  checkBook,
+  checkBookDocument,
   checkLemmaIndex,
   checkManifest,
   checkMorphology,
@@ -15,6 +15,7 @@ import {
   checkOccurrences,
   checkSearchText,
   checkStudiesIndex,
+  matchBookRow,
   type AnalysisChapter,
   type CorpusNotice,
   type EditionBook,
@@ -74,10 +75,17 @@ export function createHebrewCorpus(options: HebrewCorpusOptions = {}): HebrewCor
     return files.load(`${editionId}/manifest.json`, (document) => checkManifest(document, editionId, counts));
   };
 
+  const bookFile = (editionId: SourceEditionId, code: string) => files.load(`${editionId}/books/${code}.json`, checkBookDocument);
+
   const book = async (editionId: SourceEditionId, code: string) => {
-    const row = (await manifest(editionId)).books.find((entry) => entry.code === code);
+    // A book file the build holds is asked for together with the manifest; any other only once
+    // the manifest lists it.
+    const [listed, early] = await Promise.allSettled([manifest(editionId), inventory.holdsBookFile(editionId, code) ? bookFile(editionId, code) : null]);
+    if (listed.status === "rejected") throw listed.reason;
+    const row = listed.value.books.find((entry) => entry.code === code);
     if (row === undefined) throw new ContentError(CORPUS_MESSAGES.bookNotIncluded);
-    return files.load(`${editionId}/books/${code}.json`, (document) => checkBook(document, row));
+    if (early.status === "rejected") throw early.reason;
+    return matchBookRow(early.value ?? (await bookFile(editionId, code)), row);
   };
 
   const analysis = (code: string, chapter: number) => files.load(`analysis/${code}/${chapter}.json`, (document) => checkAnalysis(document, code, chapter));

@@ -3,7 +3,7 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { afterEach, describe, expect, it } from "vitest";
-import { hebrewConformanceProblems, hebrewCounts } from "../../scripts/hebrew-release-profile.mjs";
+import { hebrewConformanceProblems, hebrewCounts, hebrewSourceBooks } from "../../scripts/hebrew-release-profile.mjs";
 
 const RELEASE = "corpus/original-languages-2026-10-09-v1";
 const temporary: string[] = [];
@@ -33,7 +33,7 @@ function problems(counts: Record<string, Record<string, number>>, root: string):
 }
 
 describe("Hebrew release profile", () => {
-  it("counts books and verses from the book files and the studies articles", () => {
+  it("counts books and verses from the book files, lists the book files, and counts the studies articles", () => {
     const root = tree({
       [`${RELEASE}/WLC/books/RUT.json`]: { chapters: [chapter(1, 22), chapter(2, 23)] },
       [`${RELEASE}/WLC/books/JOL.json`]: { chapters: [chapter(1, 20)] },
@@ -44,6 +44,7 @@ describe("Hebrew release profile", () => {
       [`${RELEASE}/WLC`]: { books: 2, verses: 65 },
       "qv/hebrew-studies-2026-11-07-v5": { articleCount: 2 },
     });
+    expect(hebrewSourceBooks(root)).toEqual({ WLC: ["JOL", "RUT"] });
   });
 
   const full = {

@@ -34,6 +34,12 @@ export interface HebrewServices {
 
 let sharedCorpus: HebrewCorpus | undefined;
 let installedReadingContext: EnglishReadingContextSlot | undefined;
+let installedEncyclopediaMatches: EncyclopediaMatchesSlot | undefined;
+
+/** Called once at start-up by the reference works; until then dictionary entries show no matches. */
+export function installEncyclopediaMatches(slot: EncyclopediaMatchesSlot): void {
+  installedEncyclopediaMatches = slot;
+}
 
 /** Called once at start-up by the study panel's side; until then the source reader offers no Compare. */
 export function installEnglishReadingContext(slot: EnglishReadingContextSlot): void {
@@ -59,6 +65,7 @@ export function useHebrewServices(): HebrewServices {
       lexicon: hebrewLexicon(),
       glosses: glossLoader(),
       ...(installedReadingContext ? { englishReadingContext: installedReadingContext } : {}),
+      ...(installedEncyclopediaMatches ? { encyclopediaMatches: installedEncyclopediaMatches } : {}),
     }
   );
 }

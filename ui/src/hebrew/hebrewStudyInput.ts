@@ -1,8 +1,10 @@
 // What the study panel's Hebrew mode asks of the corpus: the chapters its Hebrew chapter selector
 // offers, and the passage for its ranges or for one chosen source chapter.
+import { ContentError } from "../content/contentError";
 import type { ReferenceRange } from "../scripture/references";
 import { isOldTestament } from "../scripture/canon";
 import type { HebrewCorpus } from "./hebrewCorpus";
+import { scopedFailureMessage } from "./sourceNavigation";
 import type { HebrewStudyPassage } from "./studyPassage";
 
 export type HebrewStudyInput =
@@ -16,6 +18,12 @@ export async function hebrewChapterList(corpus: HebrewCorpus, book: string): Pro
   return row?.chapters ?? [];
 }
 
-export function hebrewStudyPassage(corpus: HebrewCorpus, input: HebrewStudyInput): Promise<HebrewStudyPassage> {
-  return input.kind === "ranges" ? corpus.passageForRanges(input.ranges) : corpus.passageForChapter(input.book, input.chapter);
+export async function hebrewStudyPassage(corpus: HebrewCorpus, input: HebrewStudyInput): Promise<HebrewStudyPassage> {
+  try {
+    return await (input.kind === "ranges" ? corpus.passageForRanges(input.ranges) : corpus.passageForChapter(input.book, input.chapter));
+  } catch (error) {
+    // On a partial tree a refused book or chapter also names the part installed.
+    const message = await scopedFailureMessage(() => corpus.manifest("WLC"), error);
+    throw error instanceof Error && error.message === message ? error : new ContentError(message);
+  }
 }

@@ -71,3 +71,12 @@ export function withScope(message: string, manifest: EditionManifest | undefined
   if (scope === undefined || !SCOPED_MESSAGES.includes(message)) return message;
   return [message, CORPUS_MESSAGES.partialTree, scope.note ?? ""].filter((part) => part !== "").join(" ");
 }
+
+/** The message of a failed load, scoped by the edition's manifest when that loads. */
+export function scopedFailureMessage(manifest: () => Promise<EditionManifest>, error: unknown): Promise<string> {
+  const message = error instanceof Error ? error.message : String(error);
+  return manifest().then(
+    (loaded) => withScope(message, loaded),
+    () => message,
+  );
+}

@@ -5,7 +5,7 @@ import { useEffect, useState } from "react";
 import type { AnalysisChapter, CorpusNotice, EditionBook, EditionManifest, LemmaIndex, MorphologyTable } from "./corpusDocuments";
 import { useHebrewServices } from "./hebrewServices";
 import type { SourceReaderLocation } from "./sourceReaderLocation";
-import { holdsSourceReference, SOURCE_NAVIGATION_MESSAGES, withScope } from "./sourceNavigation";
+import { holdsSourceReference, scopedFailureMessage, SOURCE_NAVIGATION_MESSAGES, withScope } from "./sourceNavigation";
 
 export interface SourceText {
   readonly manifest: EditionManifest;
@@ -44,10 +44,7 @@ export function useSourceChapter(location: SourceReaderLocation): { text: Loadin
       },
       (error: unknown) => {
         // A refused book on a partial tree names the part installed (the manifest is cached by then).
-        corpus.manifest(edition).then(
-          (manifest) => withScope(messageOf(error), manifest),
-          () => messageOf(error),
-        ).then((message) => {
+        scopedFailureMessage(() => corpus.manifest(edition), error).then((message) => {
           if (current) setText({ key, state: { status: "failed", message } });
         });
       },

@@ -95,12 +95,18 @@ describe("the library view", () => {
     ["/library?article=abba", "abba", "This collection is not installed in this build."],
     ["/library?view=research", "Septuagint Research", "This collection is not installed in this build."],
     ["/library?view=packets", "Study Packets", "This collection is not available in this build yet."],
-    ["/library?view=encyclopedias&work=isbe", "Encyclopedias", "This collection is not available in this build yet."],
   ])("%s says why it shows no collection", async (address, heading, sentence) => {
     show(address);
     expect(await screen.findByText(sentence)).toBeTruthy();
     expect(screen.getByRole("heading", { level: 1 }).textContent).toBe(heading);
     expect(screen.queryByRole("search")).toBeNull();
+  });
+
+  test("/library?view=encyclopedias draws the encyclopedia browser", async () => {
+    show("/library?view=encyclopedias&work=isbe");
+    expect(await screen.findByRole("search", { name: "Find an article heading" })).toBeTruthy();
+    expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("Encyclopedias");
+    expect(screen.queryByText("This collection is not available in this build yet.")).toBeNull();
   });
 
   test("/library?view=lectionary draws the lectionary view with the query string", async () => {

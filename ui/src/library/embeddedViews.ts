@@ -3,8 +3,11 @@ import type { NewRecentEntry, RecentEntry } from "../shell/storage";
 import type { ComparisonUnit, LemmaEntry, LibraryIndex, WordStudy } from "./libraryIndex";
 import type { LibraryRoute } from "./libraryRoute";
 
-/** In-page navigation: a "/library" address moves inside the page, any other loads the page. */
-export type LibraryNavigate = (address: string) => void;
+/**
+ * In-page navigation: a "/library" address moves inside the page (a new history entry, or the
+ * current one replaced for in-view choices such as a search word), any other loads the page.
+ */
+export type LibraryNavigate = (address: string, options?: { readonly replace?: boolean }) => void;
 
 /** The stored bookmarks as shown, and the toggle (at most 30, newest first). */
 export interface LibraryBookmarks {

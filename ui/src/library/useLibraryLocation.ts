@@ -33,13 +33,14 @@ export function useLibraryLocation(): LibraryLocation {
   }, [show]);
 
   const navigate = useCallback<LibraryNavigate>(
-    (address) => {
+    (address, options) => {
       const target = new URL(address, window.location.href);
       if (target.origin !== window.location.origin || target.pathname !== LIBRARY_PATH) {
         loadPage(address);
         return;
       }
-      window.history.pushState(null, "", target.pathname + target.search);
+      if (options?.replace) window.history.replaceState(null, "", target.pathname + target.search);
+      else window.history.pushState(null, "", target.pathname + target.search);
       show(target.search);
     },
     [show],

@@ -2,8 +2,11 @@
 // view itself once it is built. A view without a component is a seam for a later collection.
 import type { ComponentType } from "react";
 import { hasFile, hasRelease, type ReleaseProfile } from "../content/releaseProfile";
+import { EncyclopediaBrowser } from "../reference/encyclopedias/EncyclopediaBrowser";
 import { UNITS_PATH } from "../reader/reviewedUnitsLoader";
+import { CommentaryLibraryView } from "../reference/commentaries/CommentaryLibraryView";
 import type { EmbeddedViewProps, RegisteredViewId } from "./embeddedViews";
+import { FulltextView } from "./fulltext/FulltextView";
 import { ComparisonList, LemmaList, StudyList } from "./IndexEntryLists";
 import { LectionaryView } from "./lectionary/LectionaryView";
 import { PARALLELS_RELEASE_ID } from "./parallels/parallelsIndex";
@@ -39,12 +42,13 @@ export const VIEW_REGISTRY: ViewRegistry = {
     installed: (profile) =>
       hasRelease("commentaries", "kd-2026-10-08-v1", profile) || hasRelease("commentaries", "lenski-2026-10-08-v1", profile),
     rebuildOnQueryChange: true,
+    Component: CommentaryLibraryView,
   },
   // The calendars are compiled into the interface; packets are assembled from what is installed.
   lectionary: { installed: always, Component: LectionaryView },
-  encyclopedias: { installed: release("library/encyclopedias", "encyclopedias-2026-10-16-v2") },
+  encyclopedias: { installed: release("library/encyclopedias", "encyclopedias-2026-10-16-v2"), Component: EncyclopediaBrowser },
   packets: { installed: always },
-  fulltext: { installed: release("library/search", "library-search-2026-11-08-v11") },
+  fulltext: { installed: release("library/search", "library-search-2026-11-08-v11"), Component: FulltextView },
   studyPage: { installed: studiesInstalled },
   lemmaPage: { installed: lemmasInstalled },
 };

@@ -1,6 +1,7 @@
 // The toolbar: chapter steps and the passage popover, the edition picker, "Search within" in the
 // search view, and the input that goes to a passage or searches.
 import { useId, type ReactNode } from "react";
+import { EncyclopediaHeadingMatches } from "../reference/encyclopedias/EncyclopediaHeadingMatches";
 import { BOOKS, isOldTestament } from "../scripture/canon";
 import { pickerGroups } from "../scripture/editionPicker";
 import { navigate } from "./navigation";
@@ -97,6 +98,7 @@ export function ReaderToolbar({ reader }: { reader: ReaderWorkspaceState }): Rea
             Go
           </button>
         </form>
+        <EncyclopediaHeadingMatches terms={[reader.input]} mode="prefix" />
       </div>
     </section>
   );

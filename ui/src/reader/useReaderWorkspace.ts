@@ -5,6 +5,7 @@
 // (useCopySelection); the study panel and the selection change through their own modules.
 
 import { useRef, useState } from "react";
+import { prepareStudyLoad } from "../greek/panel/useStudyLoad";
 import { oldTestamentRecord } from "../scripture/catalog";
 import { editionSwitchAddress } from "../scripture/editionSwitch";
 import type { ReferenceRange } from "../scripture/references";
@@ -43,6 +44,8 @@ export function useReaderWorkspace() {
 
   const { loaded, settle, isCurrent, patchLoaded, reload } = useAddressLoading(start, {
     started: (load) => {
+      const { plan, address } = load.loaded;
+      if (plan && address.panel) prepareStudyLoad(address.panel, plan.ranges);
       copy.clearCopyStatus();
       if (load.input !== null) setInput(load.input);
       if (load.recent !== null) remember(load.recent);

@@ -2,7 +2,7 @@
 // image addresses limited to safe schemes, footnote identifiers prefixed, links and images drawn
 // by the caller when it wants.
 import type { ComponentPropsWithoutRef, MouseEvent, ReactNode } from "react";
-import ReactMarkdown, { defaultUrlTransform, type Components } from "react-markdown";
+import ReactMarkdown, { defaultUrlTransform, type Components, type Options } from "react-markdown";
 import remarkGfm from "remark-gfm";
 import { outsideLinkAttributes } from "./linkAttributes";
 
@@ -19,6 +19,8 @@ export interface MarkdownProps {
   renderLink?: (props: MarkdownLinkProps) => ReactNode;
   renderImage?: (props: MarkdownImageProps) => ReactNode;
   className?: string;
+  /** Transforms of the rendered tree (after the safe-URL and raw-HTML rules). */
+  rehypePlugins?: Options["rehypePlugins"];
 }
 
 /** Allowed schemes are http, https, irc, ircs, mailto and xmpp; relative addresses stay. */
@@ -36,7 +38,7 @@ function PlainLink({ href, rel, children, ...rest }: MarkdownLinkProps): ReactNo
   );
 }
 
-export function Markdown({ text, footnotePrefix, renderLink, renderImage, className }: MarkdownProps): ReactNode {
+export function Markdown({ text, footnotePrefix, renderLink, renderImage, className, rehypePlugins }: MarkdownProps): ReactNode {
   const components: Components = {
     a: ({ node: _node, ...props }) => (renderLink ?? PlainLink)(props),
     img: ({ node: _node, ...props }) => (renderImage ? renderImage(props) : <img {...props} />),
@@ -46,6 +48,7 @@ export function Markdown({ text, footnotePrefix, renderLink, renderImage, classN
       <ReactMarkdown
         remarkPlugins={[remarkGfm]}
         remarkRehypeOptions={{ clobberPrefix: footnotePrefix ?? DEFAULT_FOOTNOTE_PREFIX }}
+        rehypePlugins={rehypePlugins}
         skipHtml
         urlTransform={safeMarkdownUrl}
         components={components}

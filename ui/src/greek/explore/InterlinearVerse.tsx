@@ -1,12 +1,14 @@
 // One analysis segment as interlinear word blocks: the Greek with its punctuation, the gloss and
-// the chosen additional rows under each word.
-import type { ReactNode } from "react";
+// the chosen additional rows under each word. A verse is one memoised row of bare buttons,
+// redrawn only when its own words or the rows change.
+import { memo, type ReactNode } from "react";
 import { wordButtonId } from "../GreekVerse";
 import { isSeptuagintToken, type AnalysisSegment, type GreekToken } from "../greekToken";
 import { decodeMorphology } from "../morphology";
 import { featureLabels } from "../featureLabels";
 import { transliterateGreek } from "../transliteration";
-import { WordButton, type WordNavigation } from "../WordButton";
+import { wordButtonAttributes, type WordNavigation } from "../WordButton";
+import { useVerseWords, type DrawnWords } from "../useVerseWords";
 import type { InterlinearRow } from "../panel/greekDisplay";
 
 export const GLOSS_UNAVAILABLE = "Gloss unavailable";
@@ -24,7 +26,8 @@ export function grammarRow(token: GreekToken): { text: string; title: string } {
 export const interlinearLabel = (token: GreekToken, sourceRef: string, position: number): string =>
   `${token.surface}, ${token.gloss || GLOSS_UNAVAILABLE}, ${sourceRef}, word ${position}`;
 
-function Rows({ token, rows }: { token: GreekToken; rows: readonly InterlinearRow[] }): ReactNode {
+// A plain function rather than a component: a passage has over a thousand blocks.
+function rowElements(token: GreekToken, rows: readonly InterlinearRow[]): ReactNode[] {
   return rows.map((row) => {
     switch (row) {
       case "transliteration":
@@ -50,31 +53,42 @@ export interface InterlinearVerseProps {
   onSelect: (token: GreekToken) => void;
 }
 
-export function InterlinearVerse({ segment, rows, selectedTokenId, suppressed, navigation, onSelect }: InterlinearVerseProps): ReactNode {
-  const { text, tokens } = segment;
+type VerseBlocksProps = DrawnWords & { segment: AnalysisSegment; rows: readonly InterlinearRow[] };
+
+const VerseBlocks = memo(function VerseBlocks({ segment, rows, ids, selectedTokenId, activeId, roving, openId, handlers }: VerseBlocksProps): ReactNode {
+  const { text, tokens, sourceRef } = segment;
   return (
-    <div className="interlinear-verse">
+    <div className="interlinear-verse" {...handlers}>
       {tokens.map((token, index) => {
+        const id = ids[index]!;
         const before = index === 0 ? text.slice(0, token.start) : "";
         const after = text.slice(token.end, tokens[index + 1]?.start ?? text.length);
         return (
-          <WordButton
+          <button
             key={token.id}
-            token={token}
-            id={wordButtonId(token)}
-            look="interlinear-word"
-            label={interlinearLabel(token, segment.sourceRef, index + 1)}
-            selected={token.id === selectedTokenId}
-            suppressed={suppressed}
-            navigation={navigation}
-            onAction={onSelect}
+            {...wordButtonAttributes(id, interlinearLabel(token, sourceRef, index + 1), {
+              selected: token.id === selectedTokenId,
+              open: id === openId,
+              active: roving ? id === activeId : undefined,
+              look: "interlinear-word",
+            })}
           >
             <span className="interlinear-greek" lang="grc">{`${before}${token.surface}${after}`}</span>
             <span className="interlinear-gloss" lang="en">{token.gloss || GLOSS_UNAVAILABLE}</span>
-            <Rows token={token} rows={rows} />
-          </WordButton>
+            {rowElements(token, rows)}
+          </button>
         );
       })}
     </div>
+  );
+});
+
+export function InterlinearVerse({ segment, rows, selectedTokenId, suppressed, navigation, onSelect }: InterlinearVerseProps): ReactNode {
+  const { popover, ...drawn } = useVerseWords(segment, { selectedTokenId, suppressed, navigation, onSelect, buttonId: wordButtonId });
+  return (
+    <>
+      <VerseBlocks segment={segment} rows={rows} {...drawn} />
+      {popover}
+    </>
   );
 }

@@ -4,6 +4,8 @@ import type { ComponentType, ReactNode } from "react";
 import type { ReferenceRange } from "../../scripture/references";
 import type { PanelMode } from "../../reader/readerAddress";
 import { ExploreHebrew } from "../../hebrew/ExploreHebrew";
+import { BackgroundPanel } from "../../reference/background/BackgroundPanel";
+import { CommentaryPanel } from "../../reference/commentaries/CommentaryPanel";
 import { ExploreGreek } from "../explore/ExploreGreek";
 import { greekAnalysis, type GreekAnalysis } from "../greekAnalysis";
 import type { AnalysisSegment } from "../greekToken";
@@ -31,6 +33,11 @@ export interface StudyContentProps {
 export interface StudyModeContent {
   /** The panel's shared loading, after the verse limit; absent for modes that load their own content. */
   readonly load?: (request: StudyLoadRequest) => Promise<unknown>;
+  /**
+   * Starts `load`'s requests before the panel is drawn, when the address shows it will open; a mode
+   * whose loads share their requests for the run offers it, so the panel's own load then reuses them.
+   */
+  readonly prepare?: (request: StudyLoadRequest) => Promise<unknown>;
   readonly Content: ComponentType<StudyContentProps>;
 }
 
@@ -38,12 +45,15 @@ export const GREEK_CONTEXT_UNAVAILABLE = "Greek reading context is unavailable f
 
 /** Explore Greek over an analysis: the run's own unless a test gives one. */
 export function exploreGreekMode(analysis: () => GreekAnalysis = greekAnalysis): StudyModeContent {
+  const load = async ({ ranges, source }: StudyLoadRequest) => {
+    if (source === null) return analysis().passageAnalysis(ranges);
+    if (!source.greekSegments) throw new Error(GREEK_CONTEXT_UNAVAILABLE);
+    return source.greekSegments();
+  };
   return {
-    load: async ({ ranges, source }) => {
-      if (source === null) return analysis().passageAnalysis(ranges);
-      if (!source.greekSegments) throw new Error(GREEK_CONTEXT_UNAVAILABLE);
-      return source.greekSegments();
-    },
+    load,
+    // The analysis files and the N1904 chapters are shared for the run.
+    prepare: load,
     Content: ({ data, ranges, source, wide }: StudyContentProps): ReactNode => (
       <ExploreGreek
         segments={data as readonly AnalysisSegment[]}
@@ -67,4 +77,6 @@ export const EXPLORE_HEBREW_MODE: StudyModeContent = {
 export const STUDY_MODE_CONTENT: Readonly<Partial<Record<PanelMode, StudyModeContent>>> = {
   greek: exploreGreekMode(),
   hebrew: EXPLORE_HEBREW_MODE,
+  commentary: { Content: ({ ranges, reportLoaded }: StudyContentProps): ReactNode => <CommentaryPanel ranges={ranges} onLoaded={() => reportLoaded()} /> },
+  background: { Content: ({ ranges, reportLoaded }: StudyContentProps): ReactNode => <BackgroundPanel ranges={ranges} onLoaded={() => reportLoaded()} /> },
 };

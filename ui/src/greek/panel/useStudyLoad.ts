@@ -5,7 +5,7 @@ import { LOCAL_KEYS, pushEntry } from "../../shell/storage";
 import type { ReferenceRange } from "../../scripture/references";
 import type { PanelMode } from "../../reader/readerAddress";
 import { useLatestLoad } from "../useLatestLoad";
-import type { StudyModeContent } from "./studyModes";
+import { STUDY_MODE_CONTENT, type StudyModeContent } from "./studyModes";
 import { loadsOwnContent, recentStudyLabel, verseLimitMessage, type CompareState, type SourceChapter } from "./studyPanelRules";
 
 export type StudyLoad =
@@ -30,6 +30,17 @@ const rangesKey = (ranges: readonly ReferenceRange[]): string => ranges.map((ran
 export function rememberStudy(mode: PanelMode, passage: string, compare: CompareState | null = null): void {
   const { pathname, search } = window.location;
   pushEntry(LOCAL_KEYS.recentStudies, { url: pathname + search, label: recentStudyLabel(mode, passage, compare), detail: passage });
+}
+
+/**
+ * Starts the panel's load for an address that opens it, together with the reader's own requests;
+ * the panel's load, once drawn, shares the requests. Only for the panel beside a reading passage.
+ */
+export function prepareStudyLoad(mode: PanelMode, ranges: readonly ReferenceRange[], modes: Readonly<Partial<Record<PanelMode, StudyModeContent>>> = STUDY_MODE_CONTENT): void {
+  const prepare = modes[mode]?.prepare;
+  if (prepare === undefined || loadsOwnContent(mode, null) || verseLimitMessage(ranges) !== null) return;
+  // Only the requests matter here: the panel's own load meets any failure and shows it.
+  prepare({ ranges, source: null }).catch(() => undefined);
 }
 
 export function useStudyLoad({ mode, ranges, source, entry, passage }: StudyLoadInput): { load: StudyLoad; reportLoaded: (compare?: CompareState | null) => void } {

@@ -42,21 +42,22 @@ export function searchRanges(text: string): ReferenceRange[] {
 
 // Every resolved choice of the table as verse-ordinal spans in flat arrays, its observances in
 // result order (date, then series, table order within one), so a search is one pass without sorting.
+// Built once per decoded table, with the result records a match hands back.
 interface SearchIndex {
   readonly observances: readonly Observance[];
-  readonly choices: readonly LectionaryChoice[];
   readonly choiceObservance: Int32Array;
-  readonly choiceReading: Int32Array;
-  readonly choiceIndex: Int32Array;
   /** Spans of choice i: extended ones from extendedFrom[i] to requiredFrom[i], required ones to extendedFrom[i + 1]. */
   readonly extendedFrom: Int32Array;
   readonly requiredFrom: Int32Array;
   readonly first: Int32Array;
   readonly last: Int32Array;
+  /** First and last verse of each choice's extended spans, which rule out most choices in one test. */
+  readonly lowest: Int32Array;
+  readonly highest: Int32Array;
   /** 1 where a choice's optional verses add nothing, so a match can never be optional only. */
   readonly plain: Uint8Array;
-  /** Results of one match, made once per choice and kind (required / optional only) and shared: they are read-only. */
-  readonly singles: (SearchResult | undefined)[];
+  /** The result of one match at 2 × choice, and at 2 × choice + 1 when optional only; shared, so read-only. */
+  readonly singles: readonly SearchResult[];
 }
 
 const searchIndexes = new WeakMap<CalendarTable, SearchIndex>();
@@ -71,15 +72,15 @@ function sameRanges(a: readonly ReferenceRange[], b: readonly ReferenceRange[]):
 
 function buildSearchIndex(table: CalendarTable): SearchIndex {
   const observances = [...table.observances].sort((a, b) => compareText(a.date, b.date) || compareText(a.series, b.series));
-  const choices: LectionaryChoice[] = [];
   const choiceObservance: number[] = [];
-  const choiceReading: number[] = [];
-  const choiceIndex: number[] = [];
   const extendedFrom: number[] = [];
   const requiredFrom: number[] = [];
   const first: number[] = [];
   const last: number[] = [];
+  const lowest: number[] = [];
+  const highest: number[] = [];
   const plain: number[] = [];
+  const singles: SearchResult[] = [];
   const addSpans = (ranges: readonly ReferenceRange[]) => {
     for (const range of ranges) {
       first.push(referenceOrdinal(range.start));
@@ -88,33 +89,35 @@ function buildSearchIndex(table: CalendarTable): SearchIndex {
   };
   observances.forEach((observance, observanceIndex) => {
     observance.readings.forEach((reading, readingIndex) => {
-      reading.choices.forEach((choice, index) => {
+      reading.choices.forEach((choice, choiceIndex) => {
         if (choice.unresolved !== undefined) return;
-        choices.push(choice);
-        plain.push(sameRanges(choice.ranges, choice.extendedRanges) ? 1 : 0);
         choiceObservance.push(observanceIndex);
-        choiceReading.push(readingIndex);
-        choiceIndex.push(index);
-        extendedFrom.push(first.length);
+        plain.push(sameRanges(choice.ranges, choice.extendedRanges) ? 1 : 0);
+        const from = first.length;
+        extendedFrom.push(from);
         addSpans(choice.extendedRanges);
+        lowest.push(Math.min(...first.slice(from)));
+        highest.push(Math.max(...last.slice(from)));
         requiredFrom.push(first.length);
         addSpans(choice.ranges);
+        for (const optionalOnly of [false, true]) {
+          singles.push({ observance, matches: [{ readingIndex, choiceIndex, role: reading.role, choice, optionalOnly }] });
+        }
       });
     });
   });
   extendedFrom.push(first.length);
   return {
     observances,
-    choices,
     choiceObservance: Int32Array.from(choiceObservance),
-    choiceReading: Int32Array.from(choiceReading),
-    choiceIndex: Int32Array.from(choiceIndex),
     extendedFrom: Int32Array.from(extendedFrom),
     requiredFrom: Int32Array.from(requiredFrom),
     first: Int32Array.from(first),
     last: Int32Array.from(last),
+    lowest: Int32Array.from(lowest),
+    highest: Int32Array.from(highest),
     plain: Uint8Array.from(plain),
-    singles: new Array<SearchResult | undefined>(choices.length * 2).fill(undefined),
+    singles,
   };
 }
 
@@ -129,14 +132,6 @@ function searchIndex(table: CalendarTable): SearchIndex {
 
 // True when one of the spans from `from` to `to` overlaps a query span: each starts at or before the other's end.
 function touches(first: Int32Array, last: Int32Array, from: number, to: number, queryFirst: Int32Array, queryLast: Int32Array): boolean {
-  if (queryFirst.length === 1) {
-    const start = queryFirst[0]!;
-    const end = queryLast[0]!;
-    for (let span = from; span < to; span += 1) {
-      if (first[span]! <= end && start <= last[span]!) return true;
-    }
-    return false;
-  }
   for (let span = from; span < to; span += 1) {
     const spanFirst = first[span]!;
     const spanLast = last[span]!;
@@ -153,25 +148,6 @@ function passesFilters(observance: Observance, filters: SearchFilters): boolean 
   return filters.churchYear === undefined || observance.churchYear === filters.churchYear;
 }
 
-function singleMatch(index: SearchIndex, choice: number, optionalOnly: boolean): SearchResult {
-  const slot = choice * 2 + (optionalOnly ? 1 : 0);
-  let single = index.singles[slot];
-  if (single === undefined) {
-    const observance = index.observances[index.choiceObservance[choice]!]!;
-    const readingIndex = index.choiceReading[choice]!;
-    const match: SearchMatch = {
-      readingIndex,
-      choiceIndex: index.choiceIndex[choice]!,
-      role: observance.readings[readingIndex]!.role,
-      choice: index.choices[choice]!,
-      optionalOnly,
-    };
-    single = { observance, matches: [match] };
-    index.singles[slot] = single;
-  }
-  return single;
-}
-
 /** Observances with at least one matching alternative, by date and then series; throws for a bad query. */
 export function passageSearch(table: CalendarTable, text: string, filters: SearchFilters = {}): SearchResult[] {
   const ranges = searchRanges(text);
@@ -181,22 +157,29 @@ export function passageSearch(table: CalendarTable, text: string, filters: Searc
     queryFirst[position] = referenceOrdinal(range.start);
     queryLast[position] = referenceOrdinal(range.end);
   });
+  const queryLowest = Math.min(...queryFirst);
+  const queryHighest = Math.max(...queryLast);
+  const oneQueryRange = ranges.length === 1;
   const filtered = filters.series !== undefined || filters.cycle !== undefined || filters.churchYear !== undefined;
-  const index = searchIndex(table);
-  const { first, last, extendedFrom, requiredFrom, choiceObservance } = index;
+  const { observances, choiceObservance, extendedFrom, requiredFrom, first, last, lowest, highest, plain, singles } = searchIndex(table);
   const results: SearchResult[] = [];
-  for (let choice = 0; choice < index.choices.length; choice += 1) {
+  let previousObservance = -1;
+  for (let choice = 0; choice < choiceObservance.length; choice += 1) {
+    if (lowest[choice]! > queryHighest || queryLowest > highest[choice]!) continue;
+    const from = extendedFrom[choice]!;
     const requiredStart = requiredFrom[choice]!;
-    if (!touches(first, last, extendedFrom[choice]!, requiredStart, queryFirst, queryLast)) continue;
-    const observance = index.observances[choiceObservance[choice]!]!;
-    if (filtered && !passesFilters(observance, filters)) continue;
-    const optionalOnly = index.plain[choice] === 0 && !touches(first, last, requiredStart, extendedFrom[choice + 1]!, queryFirst, queryLast);
-    const single = singleMatch(index, choice, optionalOnly);
-    const previous = results[results.length - 1];
-    if (previous?.observance === observance) {
-      results[results.length - 1] = { observance, matches: [...previous.matches, ...single.matches] };
+    // One query range against a choice of one span: the bounds test above was the overlap test.
+    if (!(oneQueryRange && requiredStart - from === 1) && !touches(first, last, from, requiredStart, queryFirst, queryLast)) continue;
+    const observanceIndex = choiceObservance[choice]!;
+    if (filtered && !passesFilters(observances[observanceIndex]!, filters)) continue;
+    const optionalOnly = plain[choice] === 0 && !touches(first, last, requiredStart, extendedFrom[choice + 1]!, queryFirst, queryLast);
+    const single = singles[2 * choice + (optionalOnly ? 1 : 0)]!;
+    if (observanceIndex === previousObservance) {
+      const previous = results[results.length - 1]!;
+      results[results.length - 1] = { observance: previous.observance, matches: previous.matches.concat(single.matches) };
     } else {
       results.push(single);
+      previousObservance = observanceIndex;
     }
   }
   return results;

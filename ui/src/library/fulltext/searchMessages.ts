@@ -1,0 +1,26 @@
+// Every sentence the library search shows, worded exactly as the user reads it.
+
+export const SEARCH_MESSAGES = {
+  tooLong: "Use a search of 250 characters or fewer.",
+  unclosedQuote: "Close the quotation marks around your phrase.",
+  tooManyWords: "Use up to 20 search words.",
+  noWords: "Enter at least one word to search.",
+  unknownCollection: "Choose a supported collection.",
+  invalidPostings: "Invalid search postings.",
+  invalidBlock: "Invalid search block.",
+  incompleteExcerpts: "The search excerpts are incomplete.",
+  incompleteTerms: "Incomplete Library search terms.",
+  searchFailed: "Library search could not be completed.",
+  fileLoad: "Library search data could not be loaded. Please retry.",
+  integrity: "Library search data does not match this release. Please reload.",
+  manifestUnavailable: "The Library search index is unavailable.",
+  releaseIncomplete: "The Library search release is incomplete.",
+  incompleteIndex: "Incomplete Library search index.",
+  invalidTerms: "Invalid search terms.",
+  invalidExcerpts: "Invalid excerpt data.",
+  workerFailed: "Library search could not start. Please reload and retry.",
+  unknownResource: "Unknown Library collection.",
+  resourceUnavailable: "This resource is unavailable in the active search release.",
+  paragraphUnavailable: "The resource or matching paragraph is unavailable.",
+  notInstalled: "This collection is not installed in this build.",
+} as const;
