@@ -3,19 +3,14 @@
 // error is a fault of the program and goes to the view's error boundary.
 import { useEffect, useState } from "react";
 import { ContentError } from "../../content/contentError";
-
-export type ContentLoad<T> =
-  | { readonly status: "idle" }
-  | { readonly status: "loading" }
-  | { readonly status: "ready"; readonly value: T }
-  | { readonly status: "failed"; readonly message: string };
+import type { LoadState } from "../../greek/useLatestLoad";
 
 const IDLE = { status: "idle" } as const;
 const LOADING = { status: "loading" } as const;
 
 /** Runs `load` for each new `key`; nothing while `load` is null. */
-export function useContentLoad<T>(load: ((signal: AbortSignal) => Promise<T>) | null, key: string): ContentLoad<T> {
-  const [state, setState] = useState<{ key: string; result: ContentLoad<T> }>({ key: "", result: IDLE });
+export function useContentLoad<T>(load: ((signal: AbortSignal) => Promise<T>) | null, key: string): LoadState<T> {
+  const [state, setState] = useState<{ key: string; result: LoadState<T> }>({ key: "", result: IDLE });
   const active = load !== null;
   useEffect(() => {
     if (load === null) return;
