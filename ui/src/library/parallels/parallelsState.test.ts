@@ -37,7 +37,8 @@ describe("parallelsStateAddress", () => {
 
 describe("queryRanges", () => {
   it.each([
-    ["an empty text asks for nothing", "  ", { ranges: [], error: null }],
+    ["an empty text asks for nothing", "", { ranges: [], error: null }],
+    ["spaces alone are parsed, and refused", "  ", { ranges: [], error: "Use a start and end for each range." }],
     [
       "Gospel ranges",
       "MAT.3.13-MAT.3.17;Luke 3:21–22",

@@ -52,7 +52,7 @@ export type QueryRanges = { readonly ranges: readonly ReferenceRange[]; readonly
 
 /** No ranges for an empty text; else the parsed ranges, or the sentence saying why there are none. */
 export function queryRanges(passage: string): QueryRanges {
-  if (passage.trim() === "") return { ranges: [], error: null };
+  if (passage === "") return { ranges: [], error: null };
   let ranges: ReferenceRange[];
   try {
     ranges = parsePassage(passage);
