@@ -9,6 +9,8 @@ import type { EmbeddedViewProps, RegisteredViewId } from "./embeddedViews";
 import { FulltextView } from "./fulltext/FulltextView";
 import { ComparisonList, LemmaList, StudyList } from "./IndexEntryLists";
 import { LectionaryView } from "./lectionary/LectionaryView";
+import { PARALLELS_RELEASE_ID } from "./parallels/parallelsIndex";
+import { ParallelsView } from "./parallels/ParallelsView";
 import type { LibraryIndex } from "./libraryIndex";
 
 export interface ViewRegistration<P> {
@@ -35,7 +37,7 @@ export const VIEW_REGISTRY: ViewRegistry = {
   hebrew: { installed: release("corpus", "original-languages-2026-10-09-v1"), rebuildOnQueryChange: true },
   research: { installed: release("analysis", "lxx-research-2026-10-07-v1"), rebuildOnQueryChange: true },
   connections: { installed: release("connections", "bsb-testament-connections-2026-10-07-v1") },
-  parallels: { installed: release("gospel-parallels", "bsb-gospel-parallels-2026-10-14-v1") },
+  parallels: { installed: release("gospel-parallels", PARALLELS_RELEASE_ID), Component: ParallelsView },
   commentaries: {
     installed: (profile) =>
       hasRelease("commentaries", "kd-2026-10-08-v1", profile) || hasRelease("commentaries", "lenski-2026-10-08-v1", profile),
