@@ -1,20 +1,13 @@
 // The Gospel parallels view in Chromium against orlenta-serve on the sample table.
-import type { BrowserContext, Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { closeAll, launchBrowser, openPage, serveSample, type ContentServer } from "./harness";
+import type { Page } from "playwright-core";
+import { describe, expect, test } from "vitest";
+import { openPage, sampleSession } from "./harness";
 
-let server: ContentServer;
-let browser: BrowserContext;
-
-beforeAll(async () => {
-  server = await serveSample();
-  browser = await launchBrowser();
-});
-afterAll(closeAll);
+const sample = sampleSession();
 
 async function openParallels(address: string) {
-  const { page, problems } = await openPage(browser);
-  await page.goto(server.url(address));
+  const { page, problems } = await openPage(sample.browser);
+  await page.goto(sample.server.url(address));
   await page.getByRole("heading", { name: "Read the Gospel accounts together" }).waitFor();
   await page.getByText("Loading Gospel parallels…").waitFor({ state: "detached" });
   return { page, problems };
