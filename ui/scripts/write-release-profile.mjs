@@ -10,6 +10,7 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { abbottSmithCounts, greekAnalysisProfile, greekConformanceProblems } from "./greek-release-profile.mjs";
 import { hebrewConformanceProblems, hebrewCounts } from "./hebrew-release-profile.mjs";
+import { connectionConformanceProblems, connectionCounts } from "./connections-release-profile.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(here, "../..");
@@ -183,7 +184,7 @@ function buildProfile(tree) {
     if (existsSync(file)) counts[source.key] = source.read(JSON.parse(readFileSync(file, "utf8")));
   }
 
-  Object.assign(counts, abbottSmithCounts(tree), hebrewCounts(tree));
+  Object.assign(counts, abbottSmithCounts(tree), hebrewCounts(tree), connectionCounts(tree));
   const greekAnalysis = greekAnalysisProfile(tree, scriptureChapters) ?? {};
 
   const full = Object.values(NT_RELEASES).every((id) => id in scripture) && Object.values(OT_RELEASES).every((id) => id in scripture);
@@ -217,6 +218,7 @@ export function conformanceProblems(profile, tree) {
   }
   greekConformanceProblems(profile, tree, expect);
   hebrewConformanceProblems(profile, tree, expect);
+  connectionConformanceProblems(profile, expect);
   for (const file of PINNED_DIGEST_FILES) expect(`digest of /${file}`, `/${file}` in profile.digests, true);
   const dataFiles = subdirectories(tree).reduce((sum, dir) => sum + countFiles(join(tree, dir)), 0);
   expect("data files", dataFiles, FULL_RELEASE.dataFiles);
