@@ -135,7 +135,7 @@ describe("load connections", () => {
     const requested: string[] = [];
     const profile = connectionsProfile({ bsb: bsbRecords, headings: headingRecords }, releaseProfile);
     const files = serve({ [path("bsb")]: inventoryFile("bsb", bsbRecords), [path("headings")]: inventoryFile("headings", headingRecords) });
-    const loaded = await loadConnections({ profile, fetch: (p, init) => (requested.push(p), files(p, init)) });
+    const loaded = await loadConnections({ profile, fetch: (p) => (requested.push(p), files(p)) });
     expect(loaded.notInstalled.map((entry) => entry.notInstalled)).toEqual(["MSB publisher notes are not installed in this build."]);
     expect(requested).toEqual([path("bsb"), path("headings")]);
   });
