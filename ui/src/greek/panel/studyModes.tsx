@@ -5,6 +5,7 @@ import type { ReferenceRange } from "../../scripture/references";
 import type { PanelMode } from "../../reader/readerAddress";
 import { ExploreHebrew } from "../../hebrew/ExploreHebrew";
 import { ExploreGreek } from "../explore/ExploreGreek";
+import { CONNECTIONS_MODE } from "../../library/connections/connectionsMode";
 import { greekAnalysis, type GreekAnalysis } from "../greekAnalysis";
 import type { AnalysisSegment } from "../greekToken";
 import { touchesOldTestament, type CompareState, type SourceChapter } from "./studyPanelRules";
@@ -67,4 +68,5 @@ export const EXPLORE_HEBREW_MODE: StudyModeContent = {
 export const STUDY_MODE_CONTENT: Readonly<Partial<Record<PanelMode, StudyModeContent>>> = {
   greek: exploreGreekMode(),
   hebrew: EXPLORE_HEBREW_MODE,
+  connections: CONNECTIONS_MODE,
 };

@@ -1,9 +1,9 @@
 // "Read the connected passages": status, display toggles, the panel's controls, the sides in
 // English and the paired Greek comparison.
-import type { ReactNode, Ref } from "react";
+import { useMemo, type ReactNode, type Ref } from "react";
 import { CONNECTION_TEXTS, DISPLAY_SOURCE_LABELS, type DisplaySource } from "./connectionTexts";
 import type { DisplayMode, GreekView } from "./connectionAddress";
-import type { DisplaySide } from "./displaySides";
+import { sidesFirstIn, type DisplaySide } from "./displaySides";
 import { EnglishSides } from "./EnglishSides";
 import { PairedGreek } from "./PairedGreek";
 
@@ -15,6 +15,8 @@ const MODE_LABELS: readonly [DisplayMode, string][] = [
 
 export interface ConnectedPassagesProps {
   readonly sides: readonly DisplaySide[];
+  /** The Testament whose side is drawn first, or null to keep the given order. */
+  readonly firstOld: boolean | null;
   /** The Testament whose side leads the Greek comparison. */
   readonly greekFirstOld: boolean;
   readonly source: DisplaySource;
@@ -31,7 +33,8 @@ export interface ConnectedPassagesProps {
 }
 
 export function ConnectedPassages(props: ConnectedPassagesProps): ReactNode {
-  const { sides, mode, readingEdition } = props;
+  const { mode, readingEdition, firstOld } = props;
+  const sides = useMemo(() => (firstOld === null ? props.sides : sidesFirstIn(props.sides, firstOld)), [props.sides, firstOld]);
   return (
     <section className="connected-passages">
       <h3 ref={props.headingRef} tabIndex={-1}>
