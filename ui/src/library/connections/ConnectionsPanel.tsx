@@ -57,6 +57,7 @@ export function ConnectionsPanel({ ranges, editionId, onLoaded }: ConnectionsPan
   const [inputs, setInputs] = useState({ nt: "", ot: "" });
   const [passagesLoading, setPassagesLoading] = useState(true);
   const headingRef = useRef<HTMLHeadingElement>(null);
+  const chooserRef = useRef<HTMLDetailsElement>(null);
   const focusHeading = useRef(false);
   const queryOld = rangesInOldTestament(ranges);
   const readingEdition = readingEditionFor(editionId);
@@ -108,6 +109,7 @@ export function ConnectionsPanel({ ranges, editionId, onLoaded }: ConnectionsPan
     const first = pair.connections[0]!;
     update({ connection: first.id, ntDisplay: null, otDisplay: null, display: null });
     focusHeading.current = true;
+    if (chooserRef.current) chooserRef.current.open = false;
     setSelection({ connection: first, unavailable: false });
   };
 
@@ -221,7 +223,7 @@ export function ConnectionsPanel({ ranges, editionId, onLoaded }: ConnectionsPan
         </p>
       ))}
       {pairs.length > 0 && (
-        <details className="connection-chooser">
+        <details ref={chooserRef} className="connection-chooser">
           <summary>{chooserTitle}</summary>
           <ConnectionList pairs={pairs} classify={classify} selectedKey={selectedKey} onChoose={choose} />
         </details>
