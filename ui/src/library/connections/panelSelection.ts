@@ -29,7 +29,8 @@ export interface Display {
   readonly error: string | null;
 }
 
-const withInputs = (source: DisplaySource, sides: readonly DisplaySide[], error: string | null = null): Display => {
+/** A display of the sides with the two inputs showing them. */
+export function displayOf(source: DisplaySource, sides: readonly DisplaySide[], error: string | null = null): Display {
   const { newTestament, oldTestament } = byTestament(sides);
   return {
     source,
@@ -38,10 +39,10 @@ const withInputs = (source: DisplaySource, sides: readonly DisplaySide[], error:
     otText: oldTestament ? displayPassage(oldTestament.ranges) : "",
     error,
   };
-};
+}
 
 export function publisherDisplay(connection: ConnectionRecord): Display {
-  return withInputs("publisher", [side(connection.sourceRanges), side(connection.targetRanges)]);
+  return displayOf("publisher", [side(connection.sourceRanges), side(connection.targetRanges)]);
 }
 
 /** Typed sides checked; on success the manual display, else the message. */
@@ -57,13 +58,11 @@ export function manualSides(ntText: string, otText: string): { sides: DisplaySid
 export function initialDisplay(connection: ConnectionRecord, reviewed: ReviewedClassification | undefined, params: URLSearchParams): Display {
   let display = publisherDisplay(connection);
   if (params.get("display") !== "publisher" && reviewed?.display) {
-    display = withInputs("reviewed", [side(reviewed.display.newTestament), side(reviewed.display.oldTestament)]);
+    display = displayOf("reviewed", [side(reviewed.display.newTestament), side(reviewed.display.oldTestament)]);
   }
   const ntText = params.get("ntDisplay");
   const otText = params.get("otDisplay");
   if (ntText === null || otText === null) return display;
   const manual = manualSides(ntText, otText);
-  return "error" in manual ? { ...display, error: manual.error } : withInputs("manual", manual.sides);
+  return "error" in manual ? { ...display, error: manual.error } : displayOf("manual", manual.sides);
 }
-
-export { withInputs as displayOf };
