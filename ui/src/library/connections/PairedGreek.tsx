@@ -9,6 +9,7 @@ import { SEPTUAGINT_NOT_INSTALLED, septuagintAnalysis } from "../../greek/septua
 import { displayPassage, displayReference, readerAddress } from "../../scripture/references";
 import { AppLink } from "../../shell/AppLink";
 import type { GreekView } from "./connectionAddress";
+import { lemmaComparison } from "./lemmaComparisonSlot";
 import { sidesFirstIn, type DisplaySide } from "./displaySides";
 import { correspondenceText, orderedComparison, sharedLemmas, SIDE_GREEK_FAILED, type GreekSide, type OrderedBy } from "./pairedGreekRules";
 
@@ -51,6 +52,7 @@ function WordDetails({ word, onReturn }: { word: WordPlace; onReturn: () => void
   const ref = useRef<HTMLHeadingElement>(null);
   useEffect(() => ref.current?.focus(), [word]);
   const { token } = word;
+  const LemmaComparison = lemmaComparison();
   return (
     <section className="paired-word-details">
       <h5 ref={ref} tabIndex={-1}>
@@ -68,6 +70,7 @@ function WordDetails({ word, onReturn }: { word: WordPlace; onReturn: () => void
         <p>{"Source identifier: " + token.sourceId}</p>
         {token.analysisSource ? <p>{"Analysis: " + token.analysisSource + " · confidence: " + (token.confidence ?? "unspecified")}</p> : null}
       </details>
+      {LemmaComparison && <LemmaComparison token={token} fromSeptuagint={word.oldTestament} />}
     </section>
   );
 }
