@@ -72,6 +72,10 @@ test("Romans 10 in Greek shows Nestle 1904 words, the Septuagint side not instal
   expect(await greek.getByRole("alert").count()).toBe(0);
   await greek.getByLabel("Exact Greek word forms").check();
   expect(await greek.getByRole("alert").textContent()).toBe("Ordered comparison is unavailable while either passage has missing Greek data.");
+  await nt.locator("button.paired-word").first().click();
+  const details = greek.locator(".paired-word-details");
+  await expect.poll(() => page.evaluate(() => document.activeElement?.textContent ?? "")).toMatch(/^\S+ · \S+$/);
+  expect(await details.textContent()).toContain("Nestle 1904 · word 1");
   await page.screenshot({ path: "/tmp/i19c/romans-10-greek.png" });
   expect(problems.list).toEqual([]);
 });
