@@ -139,7 +139,7 @@ describe("online build, autoplay allowed", () => {
   test("without the media release: unavailable, and Retry audio loads again", async () => {
     const { page } = await openReader(context, null);
     await toggle(page, "2 John 1").click();
-    const alert = page.getByRole("alert");
+    const alert = page.locator(".chapter-audio").getByRole("alert");
     await alert.waitFor();
     expect(await alert.textContent()).toBe("Chapter audio is unavailable. Audio data could not be loaded. Retry audio");
     expect(await page.locator("audio").count()).toBe(0);
@@ -148,7 +148,7 @@ describe("online build, autoplay allowed", () => {
     await serveMedia(page, online.origin, media);
     await page.getByRole("button", { name: "Retry audio" }).click();
     await audio(page, "2 John 1").waitFor();
-    expect(await page.getByRole("alert").count()).toBe(0);
+    expect(await page.locator(".chapter-audio").getByRole("alert").count()).toBe(0);
     await page.close();
   });
 

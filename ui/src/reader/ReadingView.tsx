@@ -1,5 +1,5 @@
 // The reading view: heading, study tools, selection row and guide, the chapters and the way on.
-import { useMemo, type ReactNode } from "react";
+import { Fragment, useMemo, type ReactNode } from "react";
 import { useAppContext } from "../shell/appContext";
 import { parseReference } from "../scripture/references";
 import { chapterModel, chapterTitle } from "./chapterModel";
@@ -15,6 +15,8 @@ import { ChapterAudioSection } from "./audio/ChapterAudioSection";
 import { verseAnchors } from "./audio/audioVerses";
 import { audioKey, useReaderAudio } from "./audio/useReaderAudio";
 import { AUDIO_EDITION } from "./audio/continuation";
+import { ChapterConnections } from "../library/connections/ChapterConnections";
+import { useConnectionsLoad } from "../library/connections/useConnectionsData";
 
 function LoadingPlaceholder({ editionId }: { editionId: string }): ReactNode {
   return (
@@ -48,6 +50,7 @@ export function ReadingView({ reader }: { reader: ReaderWorkspaceState }): React
         : [],
     [loaded.chapters, edition, plan, units],
   );
+  const connections = useConnectionsLoad();
   if (!plan || !edition) return null;
   const audioOffered = !offline && edition.editionId === AUDIO_EDITION;
   const first = parseReference(plan.ranges[0]!.start);
@@ -94,15 +97,17 @@ export function ReadingView({ reader }: { reader: ReaderWorkspaceState }): React
       {models.map((model, index) => {
         const chapter = loaded.chapters[index]!;
         return (
-          <ChapterView
-            key={model.key}
-            model={model}
-            editionId={edition.editionId}
-            textSize={textSize}
-            onOpenUnit={reader.openUnit}
-            audio={audioOffered && <ChapterAudioSection chapter={chapter} referenceLabel={model.title} selected={plan.selected} audio={audio} />}
-            heardAnchors={verseAnchors(chapter, audio.heardVerse(audioKey(chapter.book, chapter.chapter)))}
-          />
+          <Fragment key={model.key}>
+            <ChapterView
+              model={model}
+              editionId={edition.editionId}
+              textSize={textSize}
+              onOpenUnit={reader.openUnit}
+              audio={audioOffered && <ChapterAudioSection chapter={chapter} referenceLabel={model.title} selected={plan.selected} audio={audio} />}
+              heardAnchors={verseAnchors(chapter, audio.heardVerse(audioKey(chapter.book, chapter.chapter)))}
+            />
+            <ChapterConnections book={chapter.book} chapter={chapter.chapter} editionId={edition.editionId} load={connections} />
+          </Fragment>
         );
       })}
       {!loaded.loading && !loaded.error && (

@@ -7,6 +7,7 @@ import { ExploreHebrew } from "../../hebrew/ExploreHebrew";
 import { BackgroundPanel } from "../../reference/background/BackgroundPanel";
 import { CommentaryPanel } from "../../reference/commentaries/CommentaryPanel";
 import { ExploreGreek } from "../explore/ExploreGreek";
+import { CONNECTIONS_MODE } from "../../library/connections/connectionsMode";
 import { greekAnalysis, type GreekAnalysis } from "../greekAnalysis";
 import type { AnalysisSegment } from "../greekToken";
 import { touchesOldTestament, type CompareState, type SourceChapter } from "./studyPanelRules";
@@ -79,4 +80,5 @@ export const STUDY_MODE_CONTENT: Readonly<Partial<Record<PanelMode, StudyModeCon
   hebrew: EXPLORE_HEBREW_MODE,
   commentary: { Content: ({ ranges, reportLoaded }: StudyContentProps): ReactNode => <CommentaryPanel ranges={ranges} onLoaded={() => reportLoaded()} /> },
   background: { Content: ({ ranges, reportLoaded }: StudyContentProps): ReactNode => <BackgroundPanel ranges={ranges} onLoaded={() => reportLoaded()} /> },
+  connections: CONNECTIONS_MODE,
 };
