@@ -1,16 +1,9 @@
 // NT/OT connections in Chromium against the packed sample: the chapter section and the study panel.
-import type { BrowserContext, Page } from "playwright-core";
-import { afterAll, beforeAll, expect, test } from "vitest";
-import { closeAll, launchBrowser, openPage, serveSample, type ContentServer } from "./harness";
+import type { Page } from "playwright-core";
+import { expect, test } from "vitest";
+import { openPage, sampleSession } from "./harness";
 
-let server: ContentServer;
-let browser: BrowserContext;
-
-beforeAll(async () => {
-  server = await serveSample();
-  browser = await launchBrowser();
-});
-afterAll(closeAll);
+const sample = sampleSession();
 
 // The BSB note at Genesis 1:3 citing 2 Corinthians 4:6.
 const GEN_1_3_NOTE = "79add28f848f3ffa38b20ffa";
@@ -18,9 +11,9 @@ const panel = (page: Page) => page.locator("dialog.study-panel");
 const sideHeadings = (page: Page) => panel(page).locator(".connection-side h4").allTextContents();
 
 async function open(address: string): Promise<{ page: Page; problems: { readonly list: readonly string[] } }> {
-  const { page, problems } = await openPage(browser);
+  const { page, problems } = await openPage(sample.browser);
   await page.setViewportSize({ width: 1280, height: 900 });
-  await page.goto(server.url(address));
+  await page.goto(sample.server.url(address));
   return { page, problems };
 }
 
