@@ -6,7 +6,8 @@ import { AppLink } from "../../shell/AppLink";
 import { MixedDirectionText } from "../../shell/MixedDirectionText";
 import { loadAbbreviations, loadAnnotations, type AnnotationBlock, type AnnotationFile, type Citation, type SeeLink } from "./annotationFile";
 import { CitationLink } from "./CitationLink";
-import { citationAddress, encyclopediaEntryAddress, unverifiedCitationTitle } from "./citationPreview";
+import { plainEntryAddress } from "../encyclopedias/encyclopediaAddress";
+import { citationAddress, unverifiedCitationTitle } from "./citationPreview";
 import { readingServices, type ReadingServices } from "./readingServices";
 import { abbreviationPieces, contentsBlocks, runInParts, verseMarker, walkParagraph } from "./readingRules";
 import "./annotatedReading.css";
@@ -142,7 +143,7 @@ function annotatedText(paragraph: string, u: number, context: TextContext, from 
         return <PlainText key={`t${piece.start}`} text={piece.text} abbreviations={context.abbreviations} />;
       case "see":
         return (
-          <AppLink key={`s${piece.see.start}`} href={encyclopediaEntryAddress(piece.see.work, piece.see.id)} className="see-link">
+          <AppLink key={`s${piece.see.start}`} href={plainEntryAddress(piece.see.work, piece.see.id)} className="see-link">
             <MixedDirectionText text={piece.see.text} />
           </AppLink>
         );

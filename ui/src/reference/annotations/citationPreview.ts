@@ -22,6 +22,3 @@ export function citationAddress(range: ReferenceRange): string | null {
 
 export const unverifiedCitationTitle = (sourceRef: string): string =>
   `Source reference ${sourceRef}; no verified correspondence to the reader registry.`;
-
-export const encyclopediaEntryAddress = (work: string, id: string): string =>
-  `/library?view=encyclopedias&work=${encodeURIComponent(work)}&entry=${encodeURIComponent(id)}`;

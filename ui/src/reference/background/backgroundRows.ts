@@ -1,7 +1,7 @@
 // The background panel's rules: the verse limit and the merging of the chapters' rows into one
 // list of articles citing the selected verses.
 import { expandRange, type ReferenceRange } from "../../scripture/references";
-import { encyclopediaEntryAddress } from "../annotations/citationPreview";
+import { plainEntryAddress } from "../encyclopedias/encyclopediaAddress";
 import type { BackgroundRow } from "./backgroundFile";
 
 export const BACKGROUND_VERSE_LIMIT = 200;
@@ -50,5 +50,5 @@ export function mergeBackgroundRows(chapters: readonly ChapterRows[], selected: 
 /** The article paragraph a row links to: the citing paragraph of its first match. */
 export function backgroundRowAddress(row: MergedRow): string {
   const paragraph = row.matches[0]?.[1] ?? 0;
-  return `${encyclopediaEntryAddress(row.work, row.id)}#encyclopedia-${row.work}-${row.id}-p-${paragraph}`;
+  return `${plainEntryAddress(row.work, row.id)}#encyclopedia-${row.work}-${row.id}-p-${paragraph}`;
 }
