@@ -2,6 +2,7 @@
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { ContentError } from "../content/contentError";
+import { releaseProfile } from "../content/releaseProfile";
 import { AppContextProvider, createAppContext } from "../shell/appContext";
 import { LOCAL_KEYS } from "../shell/storage";
 import { searchAddress } from "./CollectionSearch";
@@ -9,6 +10,7 @@ import { libraryIndex, study, word } from "./libraryFixtures";
 import { LIBRARY_INDEX_MESSAGES, loadLibraryIndex, type LibraryIndex } from "./libraryIndex";
 import { DEFAULT_ROUTE } from "./libraryRoute";
 import { LibraryView } from "./LibraryView";
+import { VIEW_REGISTRY } from "./viewRegistry";
 
 vi.mock("./libraryIndex", async (original) => ({
   ...(await original<typeof import("./libraryIndex")>()),
@@ -61,6 +63,8 @@ describe("the library view", () => {
     expect(screen.queryByRole("list", { name: "Library collections" })).toBeNull();
     await act(async () => index.resolve(INDEX));
     const cards = within(screen.getByRole("list", { name: "Library collections" })).getAllByRole("link");
+    // The search release is built from the tree by `make build`; a bare test run may lack it.
+    const fulltextBadge = VIEW_REGISTRY.fulltext.installed(releaseProfile, INDEX) ? "" : "Not installed";
     expect(cards.map((card) => card.textContent)).toEqual([
       "Textual ComparisonsNot installedReviewed passage studies",
       "Gospel ParallelsRead related Gospel accounts together",
@@ -72,7 +76,7 @@ describe("the library view", () => {
       "Septuagint ResearchNot installedSearch Greek texts, lemmas and morphology",
       "EncyclopediasISBE 1915 · Lutheran Cyclopedia 1899",
       "CommentariesKeil & Delitzsch · Lenski",
-      "Search resource textNot installedFull text across studies, commentaries and encyclopedias",
+      `Search resource text${fulltextBadge}Full text across studies, commentaries and encyclopedias`,
       "Study PacketsAssemble, preview and print",
     ]);
     expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("Explore Scripture and its study resources.");
