@@ -1,23 +1,16 @@
 // Both encyclopedias on a small fixture tree (its own catalog counts and runtime.json digest, so
 // the interface is built with the tree's profile): repeated titles, the same heading in both
 // works, front matter with its abbreviation tables, "AV", and an article altered by one byte.
-import type { BrowserContext, Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { closeAll, launchBrowser, openPage, serveFixtureWithProfile, type ContentServer } from "./harness";
+import type { Page } from "playwright-core";
+import { describe, expect, test } from "vitest";
+import { browserSession, openPage, serveFixtureWithProfile } from "./harness";
 import { twoWorksTree } from "./fixtures/encyclopedias/twoWorksTree";
 
-let server: ContentServer;
-let browser: BrowserContext;
-
-beforeAll(async () => {
-  server = await serveFixtureWithProfile(twoWorksTree());
-  browser = await launchBrowser();
-});
-afterAll(closeAll);
+const session = browserSession(() => serveFixtureWithProfile(twoWorksTree()));
 
 async function open(address: string): Promise<Page> {
-  const { page } = await openPage(browser);
-  await page.goto(server.url(address));
+  const { page } = await openPage(session.browser);
+  await page.goto(session.server.url(address));
   return page;
 }
 

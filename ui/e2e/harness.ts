@@ -247,21 +247,24 @@ export async function serveSample(): Promise<ContentServer> {
   return startServer(SAMPLE_PACK_FILE);
 }
 
-/** The packed sample and one browser, shared by the tests of a file and closed after them. */
-export interface SampleSession {
+/** One server and one browser, shared by the tests of a file and closed after them. */
+export interface BrowserSession {
   readonly server: ContentServer;
   readonly browser: BrowserContext;
 }
 
-export function sampleSession(): SampleSession {
+export function browserSession(start: () => Promise<ContentServer>): BrowserSession {
   const session = {} as { server: ContentServer; browser: BrowserContext };
   beforeAll(async () => {
-    session.server = await serveSample();
+    session.server = await start();
     session.browser = await launchBrowser();
   });
   afterAll(closeAll);
   return session;
 }
+
+/** The packed sample and one browser for the tests of a file. */
+export const sampleSession = (): BrowserSession => browserSession(serveSample);
 
 // ---------------------------------------------------------------------------------------------
 // Browser

@@ -1,9 +1,9 @@
 // The Hebrew reader and Explore Hebrew on a WLC tree holding Ruth only, with a `sampleScope`, one
 // word whose morphology code has no description and one word with two lemma keys.
-import type { BrowserContext, Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, test } from "vitest";
 import { CORPUS, partialWlcTree, sampleJson } from "./fixtures/hebrew/partialTree";
-import { closeAll, launchBrowser, openPage, serveFixtureWithProfile, type ContentServer } from "./harness";
+import { browserSession, openPage, serveFixtureWithProfile } from "./harness";
 
 const LEXICON = "lexical/hebrew-lexicon-2026-10-14-v1";
 const SCOPE_NOTE = "This build holds the book of Ruth only.";
@@ -34,18 +34,11 @@ const TREE = partialWlcTree({
   files: { [`${CORPUS}/analysis/RUT/1.json`]: ruthOneAnalysis() },
 });
 
-let server: ContentServer;
-let browser: BrowserContext;
-
-beforeAll(async () => {
-  server = await serveFixtureWithProfile(TREE);
-  browser = await launchBrowser();
-});
-afterAll(closeAll);
+const session = browserSession(() => serveFixtureWithProfile(TREE));
 
 async function open(address: string): Promise<Page> {
-  const { page } = await openPage(browser);
-  await page.goto(server.url(address));
+  const { page } = await openPage(session.browser);
+  await page.goto(session.server.url(address));
   return page;
 }
 
@@ -71,8 +64,8 @@ describe("a partial tree names the part installed", () => {
 
 describe("the word inspector on altered analysis", () => {
   test("a code without a description says so; a word with two keys has two dictionary entries and two explorer links", async () => {
-    const { page, problems } = await openPage(browser);
-    await page.goto(server.url("/read/RUT/1?translation=WLC"));
+    const { page, problems } = await openPage(session.browser);
+    await page.goto(session.server.url("/read/RUT/1?translation=WLC"));
     const inspector = page.getByRole("region", { name: "Hebrew word details" });
 
     await page.locator(`#hebrew-token-${UNDESCRIBED_WORD}`).click();
