@@ -31,7 +31,6 @@ test("Romans 6:3 lists the eight articles citing it, linked to the citing paragr
   expect(await links.first().getAttribute("href")).toBe("/library?view=encyclopedias&work=isbe&entry=v1-baptism-lutheran-doctrine#encyclopedia-isbe-v1-baptism-lutheran-doctrine-p-41");
   expect(await panel.locator(".background-work").first().textContent()).toBe("International Standard Bible Encyclopaedia · 1915");
   expect(await panel.getByText("Passage exposition remains in Commentaries.").count()).toBe(1);
-  await page.screenshot({ path: "/tmp/i17/background-panel.png" });
 
   await links.first().click();
   const paragraph = page.locator("#encyclopedia-isbe-v1-baptism-lutheran-doctrine-p-41");
@@ -42,7 +41,6 @@ test("Romans 6:3 lists the eight articles citing it, linked to the citing paragr
   const preview = page.getByRole("tooltip");
   await expect.poll(() => preview.textContent()).toContain("Or aren’t you aware that all of us who were baptized into Christ Jesus were baptized into His death?");
   expect(await preview.locator(".citation-preview-heading").textContent()).toBe("BSB · Romans 6:3");
-  await page.screenshot({ path: "/tmp/i17/citation-preview.png" });
   await citation.focus();
   await page.keyboard.press("Escape");
   await expect.poll(() => preview.count()).toBe(0);

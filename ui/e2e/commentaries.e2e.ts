@@ -35,7 +35,6 @@ test.each([
   if (book === "GEN") {
     expect(await results.getByRole("status").textContent()).toBe("103 matching paragraphs · showing the first 100");
     expect(await results.locator(".commentary-hits > li").count()).toBe(100);
-    await page.screenshot({ path: "/tmp/i17/kd-search.png" });
   }
   expect(problems.list).toEqual([]);
 });
@@ -65,7 +64,6 @@ test("a chapter reads with its header, navigation and bookmark", async () => {
   await page.getByRole("button", { name: "Remove bookmark", pressed: true }).waitFor();
   await chapters.getByRole("link", { name: "← Previous chapter" }).click();
   await page.getByRole("heading", { level: 1, name: "Ruth · Chapter 3" }).waitFor();
-  await page.screenshot({ path: "/tmp/i17/kd-chapter.png" });
   expect(problems.list).toEqual([]);
 });
 
@@ -76,7 +74,6 @@ test("the passage panel shows the Keil & Delitzsch chapter group", async () => {
   expect(await panel.getByText("Chapter commentary · Source verse numbering is retained. This group may include adjacent chapters.").count()).toBe(1);
   expect(await panel.getByRole("link", { name: "Open in Study Library →" }).getAttribute("href")).toBe("/library?view=commentaries&commentary=kd&commentaryBook=RUT&commentaryChapter=1");
   expect(await panel.locator("#lenski-RUT-1-p-0").count()).toBe(1);
-  await page.screenshot({ path: "/tmp/i17/kd-panel.png" });
   expect(problems.list).toEqual([]);
 });
 

@@ -39,7 +39,6 @@ test("Romans 6:3 shows its section with paragraph 11 as Lenski's translation, it
   expect(await panel(page).getByRole("link", { name: "Open in Study Library →" }).getAttribute("href")).toBe("/library?view=commentaries&commentaryBook=ROM&commentaryChapter=6");
   await panel(page).getByRole("button", { name: "Read chapter commentary" }).click();
   await expect.poll(() => panel(page).locator("[id^='lenski-ROM-6-p-']").count()).toBe(60);
-  await page.screenshot({ path: "/tmp/i17/lenski-panel.png" });
   expect(problems.list).toEqual([]);
 });
 

@@ -39,7 +39,6 @@ test("Genesis 1 has its chapter section with 7 pairs and the two citations of Ge
   await entry.getByRole("button").first().click();
   await expect.poll(() => section.locator(".connection-side h4").allTextContents()).toEqual(["Old Testament · Genesis 1:3", "New Testament · 2 Corinthians 4:6"]);
   expect(await section.textContent()).toContain("MSB publisher notes are not installed in this build.");
-  await page.screenshot({ path: "/tmp/i19c/chapter-section.png", fullPage: false });
   expect(problems.list).toEqual([]);
 });
 
@@ -51,7 +50,6 @@ test("the panel on Matthew 13 puts the Old Testament side first", async () => {
   expect(new URL(page.url()).searchParams.get("connection")).toMatch(/^[0-9a-f]{24}$/);
   expect(await panel(page).textContent()).toContain("Reviewed connection classifications are not installed in this build.");
   expect(await panel(page).getByLabel("Connection type").isDisabled()).toBe(true);
-  await page.screenshot({ path: "/tmp/i19c/matthew-13.png" });
   expect(problems.list).toEqual([]);
 });
 
@@ -69,7 +67,6 @@ test("Romans 10 in Greek shows Nestle 1904 words, the Septuagint side not instal
   const details = greek.locator(".paired-word-details");
   await expect.poll(() => page.evaluate(() => document.activeElement?.textContent ?? "")).toMatch(/^\S+ · \S+$/);
   expect(await details.textContent()).toContain("Nestle 1904 · word 1");
-  await page.screenshot({ path: "/tmp/i19c/romans-10-greek.png" });
   expect(problems.list).toEqual([]);
 });
 

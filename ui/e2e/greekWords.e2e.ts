@@ -57,7 +57,6 @@ describe("pointer", () => {
     const [wordBox, popoverBox] = [await first.boundingBox(), await popover(page).boundingBox()];
     expect(popoverBox!.y - (wordBox!.y + wordBox!.height)).toBeCloseTo(4, 0);
     expect(popoverBox!.x + popoverBox!.width / 2).toBeCloseTo(wordBox!.x + wordBox!.width / 2, 0);
-    await page.screenshot({ path: "/tmp/i13/greek-popover.png", clip: { x: 0, y: 0, width: 1280, height: 400 } });
 
     await page.mouse.move(x, y - 200);
     await page.clock.runFor(299);

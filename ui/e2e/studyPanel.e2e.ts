@@ -33,7 +33,6 @@ test("Explore Greek draws John 6 as word buttons with the title focused", async 
     "Background",
     "Commentaries",
   ]);
-  await page.screenshot({ path: "/tmp/i14/greek-wide.png" });
   expect(problems.list).toEqual([]);
 });
 
@@ -48,7 +47,6 @@ test("choosing a word writes token, shows its detail, and a reload restores it",
   await expect.poll(() => detail.textContent()).toContain("Historical dictionary · Strong’s 3056");
   await detail.locator("summary", { hasText: "Abbott-Smith" }).click();
   await expect.poll(() => detail.locator(".abbott-smith-entry").count()).toBeGreaterThan(0);
-  await page.screenshot({ path: "/tmp/i14/word-detail.png" });
   await page.reload();
   await panel(page).locator(".greek-word-detail").waitFor();
   expect(await panel(page).locator(".greek-word-detail h3").textContent()).toBe("Λόγος");
@@ -70,7 +68,6 @@ test("the interlinear shows the chosen rows; unknown row names are dropped", asy
   await panel(page).locator("summary", { hasText: "Display options & analysis information" }).click();
   await panel(page).getByRole("checkbox", { name: "Transliteration" }).check();
   await expect.poll(() => new URL(page.url()).searchParams.get("greekRows")).toBe("transliteration,lemma,grammar");
-  await page.screenshot({ path: "/tmp/i14/interlinear.png" });
 });
 
 test.each([
@@ -110,7 +107,6 @@ test("at 900 px Escape closes a word popover first, then the panel, and focus re
   await page.keyboard.press("Escape");
   await expect.poll(() => page.locator(".word-popover").count()).toBe(0);
   expect(await panel(page).evaluate((dialog: HTMLDialogElement) => dialog.open)).toBe(true);
-  await page.screenshot({ path: "/tmp/i14/greek-modal.png" });
   await page.keyboard.press("Escape");
   await page.waitForURL((url) => !url.search.includes("panel="));
   await expect.poll(() => page.evaluate(() => document.activeElement?.id)).toBe("open-greek");
