@@ -1,11 +1,14 @@
-// Library search: our worker against MiniSearch in a worker of the same page, on the sample's
-// search release. About 40 fixed queries; both must give the same hits (the run fails otherwise).
-// Prints cold first queries, bytes read, and warm medians and p95 per engine; asserts nothing about time.
+// Library search: our worker against MiniSearch in a worker of the same page, on a search release
+// written by orlenta-index: the sample's (the build's own) or, with ORLENTA_BENCH_LIBRARY=full, the
+// synthetic full-size library's (bench/index/full-size-release.sh). About 40 fixed queries; both must
+// give the same hits (the run fails otherwise). Prints cold first queries, bytes read, and warm
+// medians and p95 per engine; asserts nothing about time.
+import { createHash } from "node:crypto";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { build } from "vite";
 import { afterAll, expect, test } from "vitest";
-import { closeAll, launchBrowser, makeTempDir, openPage, startServer, packContent, UI_DIR } from "../harness";
-import { writeSampleSearchRelease } from "../fixtures/librarySearch/sampleRelease";
+import { BUILD_DIR, closeAll, launchBrowser, makeTempDir, openPage, startServer, packContent, UI_DIR } from "../harness";
 
 afterAll(closeAll);
 
@@ -24,9 +27,20 @@ const quantile = (values: readonly number[], q: number) => {
   return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))]!;
 };
 
+/** The release folder (a content tree holding only library/search/<release>/) and its manifest's digest. */
+function builtRelease(): { tree: string; manifestSha256: string } {
+  const full = process.env.ORLENTA_BENCH_LIBRARY === "full";
+  const tree = join(BUILD_DIR, full ? "bench-library-search" : "library-search");
+  const make = full ? "bash bench/index/full-size-release.sh BUILD_DIR" : "make build";
+  if (!existsSync(join(tree, "library/search"))) throw new Error(`${tree} is missing: run ${make}`);
+  const [release] = readdirSync(join(tree, "library/search"));
+  const manifest = readFileSync(join(tree, "library/search", release!, "manifest.json"));
+  return { tree, manifestSha256: createHash("sha256").update(manifest).digest("hex") };
+}
+
 test("library search: our worker against MiniSearch", async () => {
   const rounds = Number(process.env.ORLENTA_BENCH_ROUNDS ?? "7");
-  const { tree, manifestSha256 } = writeSampleSearchRelease();
+  const { tree, manifestSha256 } = builtRelease();
   const pageDir = makeTempDir("search-bench-page");
   await build({ configFile: join(UI_DIR, "e2e/search-bench-page/vite.config.ts"), build: { outDir: pageDir }, mode: "production" });
   const server = await startServer(packContent(tree, pageDir));
