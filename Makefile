@@ -18,7 +18,7 @@ export CONTENT_DIR
 export LECTIONARY_CALENDARS
 export LIBRARY_SEARCH_DIR
 
-.PHONY: all setup search-index ui native build run test test-native test-sanitize test-thread test-fuzz fuzz-build fuzz-long test-ui test-e2e test-desktop bench clean \
+.PHONY: all setup search-index ui native build run test test-native-lane test-interface-lane test-native test-sanitize test-thread test-fuzz fuzz-build fuzz-long test-ui test-e2e test-desktop bench clean \
         package install-user uninstall-user test-package test-install-chroot
 
 all: build
@@ -44,10 +44,24 @@ build: native
 run: build
 	$(BUILD)/src/main/orlenta
 
-test: build test-native test-sanitize test-thread test-fuzz test-ui test-e2e test-desktop test-package
+# After one build, two lanes side by side: the native suites (compiling the sanitizer, fuzz and
+# release builds, niced so they take what the browser tests leave of the cores) and the interface
+# suites. NO_REBUILD keeps a lane from building the program or the interface again under the other.
+test: build
+	$(MAKE) --no-print-directory -j2 NO_REBUILD=1 test-native-lane test-interface-lane
 	@echo "all test suites passed"
 
-test-native: native
+test-native-lane:
+	nice -n 10 $(MAKE) --no-print-directory -j1 NO_REBUILD=1 test-native test-sanitize test-thread test-fuzz test-package
+
+test-interface-lane:
+	$(MAKE) --no-print-directory -j1 NO_REBUILD=1 test-ui test-e2e test-desktop
+
+AFTER_BUILD := $(if $(NO_REBUILD),,build)
+AFTER_NATIVE := $(if $(NO_REBUILD),,native)
+AFTER_UI := $(if $(NO_REBUILD),,ui)
+
+test-native: $(AFTER_NATIVE)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The native unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -80,18 +94,18 @@ test-fuzz: fuzz-build
 fuzz-long: fuzz-build
 	bash fuzz/campaign.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
-test-ui: ui
+test-ui: $(AFTER_UI)
 	@if [ -f ui/package.json ]; then cd ui && npm run --silent test; fi
 
-test-e2e: build
+test-e2e: $(AFTER_BUILD)
 	@if [ -f ui/package.json ]; then cd ui && npm run --silent build:online-test && ORLENTA_BUILD=$(abspath $(BUILD)) npm run --silent e2e; fi
 
-test-desktop: build
+test-desktop: $(AFTER_BUILD)
 	@if [ -f e2e/desktop/run.sh ]; then bash e2e/desktop/run.sh $(abspath $(BUILD)); fi
 
 # The .deb (self-update off) and the portable executable in $(BUILD)/package/, from their own
 # Release build folder $(BUILD)-package.
-package: setup ui
+package: setup $(AFTER_UI)
 	bash packaging/build-packages.sh $(BUILD) $(JOBS)
 
 # The portable executable, its desktop entry and icons under ~/.local for this user; and back out.
@@ -103,7 +117,7 @@ uninstall-user:
 
 # The package's contents and metadata, lintian, install-user, the same bytes when built again, and
 # the .deb installed into an empty root, started under Xvfb and purged again.
-test-package: build package
+test-package: $(AFTER_BUILD) package
 	bash packaging/tests/check-package.sh $(BUILD)
 	bash packaging/tests/check-reproducible.sh $(BUILD) $(JOBS)
 	bash packaging/tests/install-test.sh $(BUILD)

@@ -52,7 +52,8 @@ dpkg --root="$root" --force-depends --install "$deb" >"$work/dpkg-install.txt" 2
   { cat "$work/dpkg-install.txt"; echo "FAIL dpkg --root --install"; exit 1; }
 echo "ok   dpkg --root --install"
 
-timeout 300 xvfb-run -a -s "-screen 0 1600x1200x24" \
+# Displays from :120 up, so a desktop test running beside it (from :99) never picks the same one.
+timeout 300 xvfb-run -a -n 120 -s "-screen 0 1600x1200x24" \
   dbus-run-session -- bash "$top/packaging/tests/install-session.sh" "$root" "$tool" "$work" root 2>"$work/dbus.log" &
 session=$!
 status=0
