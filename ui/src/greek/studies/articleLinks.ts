@@ -1,10 +1,8 @@
 // Where a link inside an article leads: an anchor in the same article, another packaged article,
 // or an outside address (only the secure web scheme opens anywhere).
-import type { StudyArticle } from "./studyArticles";
-
-export type ArticleLink =
+export type ArticleLink<A> =
   | { readonly kind: "anchor"; readonly id: string }
-  | { readonly kind: "article"; readonly article: StudyArticle }
+  | { readonly kind: "article"; readonly article: A }
   | { readonly kind: "outside"; readonly href: string; readonly opens: boolean };
 
 function decoded(fragment: string): string {
@@ -16,7 +14,7 @@ function decoded(fragment: string): string {
   }
 }
 
-export function classifyArticleLink(href: string, base: string, articles: readonly StudyArticle[]): ArticleLink {
+export function classifyArticleLink<A extends { readonly url: string }>(href: string, base: string, articles: readonly A[]): ArticleLink<A> {
   if (href.startsWith("#")) return { kind: "anchor", id: decoded(href.slice(1)) };
   let resolved: URL;
   try {
