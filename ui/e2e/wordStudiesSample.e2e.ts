@@ -48,7 +48,7 @@ describe("the Greek lexicon on the sample", () => {
     expect(await hits.count()).toBe(5);
     expect(await hits.first().getByRole("link").textContent()).toBe("Luke 1:5 · Ἀαρών");
     expect(await hits.first().getByRole("link").getAttribute("href")).toBe("/read/LUK/1?translation=N1904&passage=LUK.1.5&panel=greek&token=LUK.1.5!22");
-    expect(await page.getByText("Meaning range").count()).toBe(1);
+    expect(await page.getByRole("heading", { name: "Meaning range" }).count()).toBe(1);
     expect(problems.list).toEqual([]);
   });
 });
