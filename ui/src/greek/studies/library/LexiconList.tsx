@@ -7,6 +7,7 @@ import { Pager } from "../../../library/Pager";
 import { pageOf, PAGE_SIZES } from "../../../library/paging";
 import { AppLink } from "../../../shell/AppLink";
 import { transliterateGreek } from "../../transliteration";
+import { CollectionHeader } from "./CollectionHeader";
 import { countText, definitionSummary, lemmaPageAddress, lemmasOfKind, LIBRARY_STUDY_TEXTS as TEXTS, WITH_STUDY } from "./libraryStudyRules";
 
 export function LexiconList({ route, entries, bookmarks, navigate }: EmbeddedViewProps["lexicon"]): ReactNode {
@@ -14,18 +15,18 @@ export function LexiconList({ route, entries, bookmarks, navigate }: EmbeddedVie
   const shown = pageOf(matching, route.page, PAGE_SIZES.lexicon);
   return (
     <section className="lexicon-collection" aria-label="Greek lexicon">
-      <div className="study-collection-heading">
-        <h2>{TEXTS.lexiconHeading}</h2>
-        <p>{TEXTS.lexiconIntro}</p>
-      </div>
-      <label className="library-filter">
-        {TEXTS.availabilityFilter}{" "}
-        <select value={route.kind === WITH_STUDY ? WITH_STUDY : ""} onChange={(event) => navigate(buildLibraryAddress(route, { kind: event.target.value, page: 1 }))}>
-          <option value="">{TEXTS.allLemmas}</option>
-          <option value={WITH_STUDY}>{TEXTS.withStudy}</option>
-        </select>
-      </label>
-      <p className="library-count">{countText(matching.length, "indexed lemma", "indexed lemmas")}</p>
+      <CollectionHeader
+        heading={TEXTS.lexiconHeading}
+        intro={TEXTS.lexiconIntro}
+        filterLabel={TEXTS.availabilityFilter}
+        value={route.kind === WITH_STUDY ? WITH_STUDY : ""}
+        options={[
+          { value: "", label: TEXTS.allLemmas },
+          { value: WITH_STUDY, label: TEXTS.withStudy },
+        ]}
+        onChoose={(kind) => navigate(buildLibraryAddress(route, { kind, page: 1 }))}
+        count={countText(matching.length, "indexed lemma", "indexed lemmas")}
+      />
       {shown.entries.length === 0 ? (
         <p className="library-empty">{TEXTS.noLemmas}</p>
       ) : (

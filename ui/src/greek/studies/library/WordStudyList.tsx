@@ -8,6 +8,7 @@ import { Pager } from "../../../library/Pager";
 import { pageOf, PAGE_SIZES } from "../../../library/paging";
 import { AppLink } from "../../../shell/AppLink";
 import { STUDY_TEXTS } from "../studyTexts";
+import { CollectionHeader } from "./CollectionHeader";
 import { countText, LIBRARY_STUDY_TEXTS as TEXTS, studiesInCategory, studyCategories, studyPageAddress } from "./libraryStudyRules";
 
 function StudyCard({ study, href, bookmarks }: { study: WordStudy; href: string; bookmarks: EmbeddedViewProps["articles"]["bookmarks"] }): ReactNode {
@@ -35,22 +36,15 @@ export function WordStudyList({ route, entries, bookmarks, navigate }: EmbeddedV
   const shown = pageOf(matching, route.page, PAGE_SIZES.articles);
   return (
     <section className="study-collection" aria-label="Greek word studies">
-      <div className="study-collection-heading">
-        <h2>{TEXTS.studiesHeading}</h2>
-        <p>{TEXTS.studiesIntro}</p>
-      </div>
-      <label className="library-filter">
-        {TEXTS.categoryFilter}{" "}
-        <select value={route.category} onChange={(event) => navigate(buildLibraryAddress(route, { category: event.target.value, page: 1 }))}>
-          <option value="">{TEXTS.allCategories}</option>
-          {categories.map((category) => (
-            <option key={category} value={category}>
-              {category}
-            </option>
-          ))}
-        </select>
-      </label>
-      <p className="library-count">{countText(matching.length, "word study", "word studies")}</p>
+      <CollectionHeader
+        heading={TEXTS.studiesHeading}
+        intro={TEXTS.studiesIntro}
+        filterLabel={TEXTS.categoryFilter}
+        value={route.category}
+        options={[{ value: "", label: TEXTS.allCategories }, ...categories.map((category) => ({ value: category, label: category }))]}
+        onChoose={(category) => navigate(buildLibraryAddress(route, { category, page: 1 }))}
+        count={countText(matching.length, "word study", "word studies")}
+      />
       {shown.entries.length === 0 ? (
         <p className="library-empty">{TEXTS.noStudies}</p>
       ) : (
