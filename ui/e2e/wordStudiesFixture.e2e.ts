@@ -57,7 +57,7 @@ describe("the article dialog", () => {
 
   test("a word whose study is not packaged links to the website", async () => {
     const { page } = await open("/read/JHN/3?translation=BSB&passage=JHN.3.17&panel=greek");
-    await studyPanel(page).getByRole("button", { name: /^κόσμον, JHN\.3\.17/ }).click();
+    await studyPanel(page).getByRole("button", { name: "κόσμον, JHN.3.17, word 10" }).click();
     const outside = studyPanel(page).getByRole("link", { name: "Read Tavelin’s word study: Kosmos elsewhere ↗" });
     expect(await outside.getAttribute("target")).toBe("_blank");
     expect(await outside.locator("xpath=..").locator(".word-study-access").textContent()).toBe("Calvenor commentary · Website · internet required");
