@@ -22,3 +22,8 @@ export function WordHeadingMatches({ token }: { token: GreekToken }): ReactNode 
   const brief = lookup.status === "ready" ? (dodsonMatch(lookup.value, token).definition?.brief ?? "") : "";
   return installed([token.lemma, token.gloss ?? "", brief].filter((term) => term !== ""));
 }
+
+/** Heading matches for given terms (the library's lemma page: the lemma and every brief). */
+export function TermHeadingMatches({ terms }: { terms: readonly string[] }): ReactNode {
+  return installed === undefined ? null : installed(terms.filter((term) => term !== ""));
+}

@@ -1,7 +1,6 @@
-// Plain lists of the comparisons, word studies and lemmas of one page, with the pager and a
-// bookmark control, until their own collection views take the same props.
+// The plain list of the comparisons of one page, with the pager and a bookmark control, until
+// their own collection view takes the same props.
 import type { ReactNode } from "react";
-import { transliterateGreek } from "../greek/transliteration";
 import { panelAddress } from "../reader/readerAddress";
 import { unitPanelMode } from "../reader/reviewedUnit";
 import { AppLink } from "../shell/AppLink";
@@ -9,8 +8,7 @@ import type { NewRecentEntry } from "../shell/storage";
 import { displayPassage, readerAddress } from "../scripture/references";
 import { BookmarkButton } from "./BookmarkButton";
 import type { EmbeddedViewProps, IndexCollectionProps } from "./embeddedViews";
-import type { ComparisonUnit, LemmaEntry, WordStudy } from "./libraryIndex";
-import { buildLibraryAddress, DEFAULT_ROUTE } from "./libraryRoute";
+import type { ComparisonUnit } from "./libraryIndex";
 import { Pager } from "./Pager";
 import { pageOf, PAGE_SIZES } from "./paging";
 
@@ -74,43 +72,4 @@ export function ComparisonList(props: EmbeddedViewProps["comparisons"]): ReactNo
       describe={describeComparison}
     />
   );
-}
-
-export function StudyList(props: EmbeddedViewProps["articles"]): ReactNode {
-  const describe = (study: WordStudy): ListItem => {
-    const url = buildLibraryAddress(DEFAULT_ROUTE, { view: "articles", article: study.slug });
-    return {
-      key: study.slug,
-      title: study.title,
-      href: buildLibraryAddress(props.route, { article: study.slug }),
-      detail: study.subtitle,
-      bookmark: { url, label: study.title, detail: study.subtitle },
-    };
-  };
-  return (
-    <EntryList {...props} pageSize={PAGE_SIZES.articles} empty="No Greek word studies match these filters." describe={describe} />
-  );
-}
-
-function occurrences(count: number): string {
-  return `${count.toLocaleString("en-US")} ${count === 1 ? "occurrence" : "occurrences"}`;
-}
-
-export function LemmaList(props: EmbeddedViewProps["lexicon"]): ReactNode {
-  const describe = (word: LemmaEntry): ListItem => {
-    const transliteration = transliterateGreek(word.lemma);
-    const briefs = word.definitions.map((definition) => definition.brief);
-    return {
-      key: word.lemmaId,
-      title: <span lang="grc">{word.lemma}</span>,
-      href: buildLibraryAddress(props.route, { lemma: word.lemmaId, page: 1 }),
-      detail: [transliteration, ...briefs, occurrences(word.occurrenceCount)].join(" · "),
-      bookmark: {
-        url: buildLibraryAddress(DEFAULT_ROUTE, { view: "lexicon", lemma: word.lemmaId }),
-        label: word.lemma,
-        detail: transliteration,
-      },
-    };
-  };
-  return <EntryList {...props} pageSize={PAGE_SIZES.lexicon} empty="No Greek lemmas match these filters." describe={describe} />;
 }

@@ -50,9 +50,9 @@ function CollectionPanel({ view, context }: { view: CollectionId; context: Panel
       return <RegisteredView id={view} {...shared} props={{ route, entries, bookmarks, coveredBooks: collections.coveredBooks }} />;
     }
     case "articles":
-      return <RegisteredView id={view} {...shared} props={{ route, entries: filterByQuery(collections.articles, route.q), bookmarks }} />;
+      return <RegisteredView id={view} {...shared} props={{ route, entries: filterByQuery(collections.articles, route.q), bookmarks, navigate }} />;
     case "lexicon":
-      return <RegisteredView id={view} {...shared} props={{ route, entries: filterByQuery(collections.words, route.q), bookmarks }} />;
+      return <RegisteredView id={view} {...shared} props={{ route, entries: filterByQuery(collections.words, route.q), bookmarks, navigate }} />;
     case "hebrew":
       return <RegisteredView id={view} {...titled} props={{ navigate, bookmarks }} />;
     case "research":

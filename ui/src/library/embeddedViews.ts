@@ -49,8 +49,8 @@ export interface IndexPageProps<T> {
 /** Props by registered view: the twelve collections, the study page and the lemma page. */
 export interface EmbeddedViewProps {
   comparisons: IndexCollectionProps<ComparisonUnit> & { coveredBooks: ReadonlySet<string> };
-  articles: IndexCollectionProps<WordStudy>;
-  lexicon: IndexCollectionProps<LemmaEntry>;
+  articles: IndexCollectionProps<WordStudy> & SelfAddressedViewProps;
+  lexicon: IndexCollectionProps<LemmaEntry> & SelfAddressedViewProps;
   hebrew: SelfAddressedViewProps & { bookmarks: LibraryBookmarks };
   research: SelfAddressedViewProps & { embedded: true };
   connections: SelfAddressedViewProps & { embedded: true };

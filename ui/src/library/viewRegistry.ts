@@ -3,11 +3,15 @@
 import type { ComponentType } from "react";
 import { hasFile, hasRelease, type ReleaseProfile } from "../content/releaseProfile";
 import { EncyclopediaBrowser } from "../reference/encyclopedias/EncyclopediaBrowser";
+import { LemmaPage } from "../greek/studies/library/LemmaPage";
+import { LexiconList } from "../greek/studies/library/LexiconList";
+import { WordStudyList } from "../greek/studies/library/WordStudyList";
+import { WordStudyPage } from "../greek/studies/library/WordStudyPage";
 import { UNITS_PATH } from "../reader/reviewedUnitsLoader";
 import { CommentaryLibraryView } from "../reference/commentaries/CommentaryLibraryView";
 import type { EmbeddedViewProps, RegisteredViewId } from "./embeddedViews";
 import { FulltextView } from "./fulltext/FulltextView";
-import { ComparisonList, LemmaList, StudyList } from "./IndexEntryLists";
+import { ComparisonList } from "./IndexEntryLists";
 import { LectionaryView } from "./lectionary/LectionaryView";
 import { PARALLELS_RELEASE_ID } from "./parallels/parallelsIndex";
 import { ParallelsView } from "./parallels/ParallelsView";
@@ -32,8 +36,8 @@ const lemmasInstalled = (profile: ReleaseProfile, index: LibraryIndex) =>
 
 export const VIEW_REGISTRY: ViewRegistry = {
   comparisons: { installed: (profile) => hasFile(UNITS_PATH.slice(1), profile), Component: ComparisonList },
-  articles: { installed: studiesInstalled, Component: StudyList },
-  lexicon: { installed: lemmasInstalled, Component: LemmaList },
+  articles: { installed: studiesInstalled, Component: WordStudyList },
+  lexicon: { installed: lemmasInstalled, Component: LexiconList },
   hebrew: { installed: release("corpus", "original-languages-2026-10-09-v1"), rebuildOnQueryChange: true },
   research: { installed: release("analysis", "lxx-research-2026-10-07-v1"), rebuildOnQueryChange: true },
   connections: { installed: release("connections", "bsb-testament-connections-2026-10-07-v1") },
@@ -49,6 +53,6 @@ export const VIEW_REGISTRY: ViewRegistry = {
   encyclopedias: { installed: release("library/encyclopedias", "encyclopedias-2026-10-16-v2"), Component: EncyclopediaBrowser },
   packets: { installed: always },
   fulltext: { installed: release("library/search", "library-search-2026-11-08-v11"), Component: FulltextView },
-  studyPage: { installed: studiesInstalled },
-  lemmaPage: { installed: lemmasInstalled },
+  studyPage: { installed: studiesInstalled, Component: WordStudyPage },
+  lemmaPage: { installed: lemmasInstalled, Component: LemmaPage },
 };

@@ -10,6 +10,7 @@ import { ViewErrorBoundary } from "../shell/ViewErrorBoundary";
 import { SelectionRow } from "./SelectionRow";
 import { StudyPanel } from "../greek/panel/StudyPanel";
 import { StudyTools } from "./StudyTools";
+import { RelatedResources } from "../greek/studies/RelatedResources";
 import type { ReaderWorkspaceState } from "./useReaderWorkspace";
 import { ChapterAudioSection } from "./audio/ChapterAudioSection";
 import { verseAnchors } from "./audio/audioVerses";
@@ -112,6 +113,7 @@ export function ReadingView({ reader }: { reader: ReaderWorkspaceState }): React
       })}
       {!loaded.loading && !loaded.error && (
         <>
+          <RelatedResources ranges={plan.ranges} />
           <nav className="chapter-steps" aria-label="Chapters">
             {reader.steps.previous ? <AppLink href={reader.steps.previous}>← Previous chapter</AppLink> : <span />}
             {reader.steps.next ? <AppLink href={reader.steps.next}>Next chapter →</AppLink> : <span />}

@@ -1,4 +1,5 @@
-// The study tools under the chapter heading: panel modes, gospel parallels, focus mode and settings.
+// The study tools under the chapter heading: panel modes, gospel parallels, related resources,
+// focus mode and settings.
 import type { ReactNode } from "react";
 import { TEXT_SIZE } from "../shell/storage";
 import { isOldTestament } from "../scripture/canon";
@@ -7,6 +8,7 @@ import { parallelsAddress, sourcesAddress, type PanelMode } from "./readerAddres
 import { Popover } from "./Popover";
 import { AppLink } from "../shell/AppLink";
 import { STUDY_TOOLS } from "./studyPanel";
+import { ResourcesTool } from "../greek/studies/RelatedResources";
 
 const GOSPELS = new Set(["MAT", "MRK", "LUK", "JHN"]);
 
@@ -71,6 +73,7 @@ export function StudyTools(props: StudyToolsProps): ReactNode {
           Gospel parallels
         </AppLink>
       )}
+      <ResourcesTool ranges={ranges} />
       <FocusToggle focusMode={false} onToggle={props.onToggleFocus} />
       <Popover className="settings" panelClassName="settings-panel" label="Settings" ariaLabel="Reading settings" title="Reading settings" panelLabel="Reading settings">
         {() => (

@@ -1,6 +1,7 @@
-// The choice between the two top-level views by path, with the update notice beside either; a
-// fault in drawing one of them leaves the other.
+// The choice between the two top-level views by path, inside the study provider, with the update
+// notice beside either; a fault in drawing one of them leaves the other.
 import type { ReactNode } from "react";
+import { StudyProvider } from "../greek/studies/StudyProvider";
 import { LIBRARY_PATH } from "../library/collections";
 import { LibraryView } from "../library/LibraryView";
 import { ReaderWorkspace } from "../reader/ReaderWorkspace";
@@ -10,7 +11,9 @@ import { ViewErrorBoundary } from "./ViewErrorBoundary";
 export function TopLevelView({ path }: { path: string }): ReactNode {
   return (
     <>
-      <ViewErrorBoundary>{path === LIBRARY_PATH ? <LibraryView /> : <ReaderWorkspace />}</ViewErrorBoundary>
+      <ViewErrorBoundary>
+        <StudyProvider>{path === LIBRARY_PATH ? <LibraryView /> : <ReaderWorkspace />}</StudyProvider>
+      </ViewErrorBoundary>
       <ViewErrorBoundary>
         <UpdateNotice />
       </ViewErrorBoundary>
