@@ -29,16 +29,14 @@ const STUDY_MARKDOWN = [
   "Compare [the lexicon](/lexicon/agape/), [an old page](http://example.org/agape) and ![Papyrus plate](plate.png).",
 ].join("\n\n");
 
+const STUDY = { slug: "agape", title: "Love freely given", author: "A. Tavelin", contentSha256: "a".repeat(64) };
+
 const TREE = {
   // The library's own index: the search view sits in the library, which loads it first.
   copy: [...SHELL_ASSET_FOLDERS, "library/index.json"],
   files: {
-    [`qv/${STUDIES}/index.json`]: { schemaVersion: 2, releaseId: STUDIES, articles: [{ slug: "agape" }] },
-    [`qv/${STUDIES}/articles/agape.json`]: {
-      schemaVersion: 2,
-      releaseId: STUDIES,
-      article: { slug: "agape", title: "Love freely given", author: "A. Tavelin", markdown: STUDY_MARKDOWN },
-    },
+    [`qv/${STUDIES}/index.json`]: { schemaVersion: 2, releaseId: STUDIES, articles: [{ ...STUDY, url: "https://www.calvenor.invalid/qv/agape/" }] },
+    [`qv/${STUDIES}/articles/agape.json`]: { schemaVersion: 2, releaseId: STUDIES, article: { ...STUDY, markdown: STUDY_MARKDOWN } },
     [`commentaries/${KD}/chapters/GEN/1.json`]: {
       schemaVersion: 1,
       releaseId: KD,
