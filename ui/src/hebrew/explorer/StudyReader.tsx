@@ -8,7 +8,7 @@ import { CORPUS_MESSAGES } from "../corpusRelease";
 import { LIBRARY_PATH } from "../../library/collections";
 import { explorerHomeAddress } from "./explorerRoute";
 import { EXPLORER_TEXTS } from "./explorerTexts";
-import { loadHebrewStudy, type HebrewStudyFile } from "./studyFiles";
+import type { HebrewStudyFile } from "./studyFiles";
 import { studyLink, websiteHost } from "./studyLinks";
 
 type StudyState = { status: "loading" } | { status: "ready"; study: HebrewStudyFile } | { status: "failed"; message: string };
@@ -63,14 +63,14 @@ export function StudyReader({ slug, listQuery }: { slug: string; listQuery: stri
     if (!installed) return;
     const controller = new AbortController();
     setState({ status: "loading" });
-    loadHebrewStudy(slug, controller.signal).then(
+    corpus.study(slug, controller.signal).then(
       (study) => setState({ status: "ready", study }),
       (error: unknown) => {
         if (!controller.signal.aborted) setState({ status: "failed", message: error instanceof Error ? error.message : String(error) });
       },
     );
     return () => controller.abort();
-  }, [slug, installed]);
+  }, [corpus, slug, installed]);
 
   const list = new URLSearchParams(listQuery);
   const fromExplorer = (list.get("hebrew") ?? "") !== "" || list.get("words") === "1";
