@@ -48,8 +48,10 @@ export class ExplorerIndex {
     const folded = foldExplorerText(query.trim());
     if (folded === "") return this.rows;
     this.folded ??= this.rows.map((row) => this.rowText(row));
-    const texts = this.folded;
-    return this.rows.filter((_, index) => texts[index]!.includes(folded));
+    const { rows, folded: texts } = this;
+    const hits: ExplorerRow[] = [];
+    for (let index = 0; index < texts.length; index++) if (texts[index]!.includes(folded)) hits.push(rows[index]!);
+    return hits;
   }
 }
 
