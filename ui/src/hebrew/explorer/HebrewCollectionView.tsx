@@ -112,7 +112,7 @@ function HebrewCollection({ route, query, navigate, bookmarks }: CollectionProps
   const dictionaryRows = dictionary.status === "ready" ? dictionary.value : null;
   const dictionarySettled = dictionary.status !== "loading";
   const explorer = useMemo(
-    () => (indexValue !== null && dictionarySettled ? new ExplorerIndex(indexValue.lemmas, indexValue.articles, dictionaryRows) : null),
+    () => (indexValue !== null ? new ExplorerIndex(indexValue.lemmas, indexValue.articles, dictionarySettled ? dictionaryRows : null) : null),
     [indexValue, dictionaryRows, dictionarySettled],
   );
   useRestoredStudyList(hebrewStudyAddress(query, ""), indexValue !== null && occurrences.status !== "loading");
