@@ -37,7 +37,7 @@ import {
   type SourceEditionId,
 } from "./corpusRelease";
 import { foldSearchText, foldVerses, scanFolded, type FoldedVerse } from "./hebrewSearch";
-import { loadHebrewStudy, type HebrewStudyFile } from "./explorer/studyFiles";
+import { loadHebrewStudy, type HebrewStudyFile } from "./hebrewStudyFile";
 import { isLemmaKey } from "./lemmaKey";
 import { studyPassageForChapter, studyPassageForRanges, type HebrewStudyPassage, type StudySources } from "./studyPassage";
 import type { ReferenceRange } from "../scripture/references";

@@ -11,10 +11,10 @@ import { sessionKeyFor } from "../../shell/storage";
 import { CORPUS_RELEASE_ID, HEBREW_STUDIES_RELEASE_ID } from "../corpusRelease";
 import { createGlossLoader } from "../contextualGlosses";
 import { createHebrewCorpus } from "../hebrewCorpus";
-import { createHebrewLexicon } from "../hebrewLexicon";
+import { createHebrewLexicon, LEXICON_MESSAGES, LEXICON_RELEASE_ID } from "../hebrewLexicon";
 import { HebrewServicesProvider } from "../hebrewServices";
 import { HebrewCollectionView } from "./HebrewCollectionView";
-import { STUDY_MESSAGES } from "./studyFiles";
+import { STUDY_MESSAGES } from "../hebrewStudyFile";
 
 beforeEach(() => {
   vi.spyOn(window, "scrollTo").mockImplementation(() => undefined);
@@ -63,7 +63,7 @@ function tree(overrides: Record<string, string | undefined> = {}) {
 
 const profile: ReleaseProfile = {
   tree: "partial",
-  releases: [`corpus/${CORPUS_RELEASE_ID}`, `qv/${HEBREW_STUDIES_RELEASE_ID}`],
+  releases: [`corpus/${CORPUS_RELEASE_ID}`, `qv/${HEBREW_STUDIES_RELEASE_ID}`, `lexical/${LEXICON_RELEASE_ID}`],
   files: [],
   scripture: {},
   digests: {},
@@ -113,6 +113,16 @@ describe("the study list", () => {
     await screen.findByText(`${COUNT} word studies`);
     await nextFrame();
     expect(document.activeElement?.textContent).toBe("word 01 (עֶבֶד)");
+  });
+});
+
+describe("the explorer index", () => {
+  it("keeps the source forms when the dictionary cannot be loaded, and finds a study's words", async () => {
+    show("/library?view=hebrew&words=1&q=description%201");
+    const alert = await screen.findByRole("alert");
+    expect(alert.textContent).toBe(`${LEXICON_MESSAGES.load} Source forms and occurrences remain available.`);
+    expect(screen.getByText("1 source lemma keys")).toBeTruthy();
+    expect(screen.getByRole("link", { name: /H5650$/ }).getAttribute("href")).toBe("/library?view=hebrew&hebrew=H5650");
   });
 });
 

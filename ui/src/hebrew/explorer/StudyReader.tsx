@@ -8,12 +8,12 @@ import { CORPUS_MESSAGES } from "../corpusRelease";
 import { LIBRARY_PATH } from "../../library/collections";
 import { explorerHomeAddress } from "./explorerRoute";
 import { EXPLORER_TEXTS } from "./explorerTexts";
-import type { HebrewStudyFile } from "./studyFiles";
+import type { HebrewStudyFile } from "../hebrewStudyFile";
 import { studyLink, websiteHost } from "./studyLinks";
 
 type StudyState = { status: "loading" } | { status: "ready"; study: HebrewStudyFile } | { status: "failed"; message: string };
 
-export const LIBRARY_TOP_ID = "library-results";
+const LIBRARY_TOP_ID = "library-results";
 
 function renderStudyLink(articleUrl: string, listQuery: string) {
   return function StudyMarkdownLink({ href, children, ...rest }: MarkdownLinkProps): ReactNode {

@@ -1,8 +1,8 @@
 // The study reader's two requests: the Hebrew studies index and one study file, each checked,
 // cancellable and not kept: a study is read afresh each time it is opened.
-import { ContentError } from "../../content/contentError";
-import { loadDocument, type ContentFetch } from "../../content/loadDocument";
-import { HEBREW_STUDIES_RELEASE_ID, HEBREW_STUDIES_SCHEMA_VERSION, STUDIES_ROOT } from "../corpusRelease";
+import { ContentError } from "../content/contentError";
+import { loadDocument, type ContentFetch } from "../content/loadDocument";
+import { HEBREW_STUDIES_RELEASE_ID, HEBREW_STUDIES_SCHEMA_VERSION, STUDIES_ROOT } from "./corpusRelease";
 
 export const STUDY_MESSAGES = {
   indexLoad: "The Hebrew study index could not be loaded.",
