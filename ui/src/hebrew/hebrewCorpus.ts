@@ -37,6 +37,7 @@ import {
   type SourceEditionId,
 } from "./corpusRelease";
 import { foldSearchText, foldVerses, scanFolded, type FoldedVerse } from "./hebrewSearch";
+import { loadHebrewStudy, type HebrewStudyFile } from "./hebrewStudyFile";
 import { isLemmaKey } from "./lemmaKey";
 import { studyPassageForChapter, studyPassageForRanges, type HebrewStudyPassage, type StudySources } from "./studyPassage";
 import type { ReferenceRange } from "../scripture/references";
@@ -51,6 +52,8 @@ export interface HebrewCorpus {
   morphology(): Promise<MorphologyTable>;
   notice(): Promise<CorpusNotice>;
   search(editionId: SourceEditionId, query: string): Promise<SearchVerse[]>;
+  /** One authored study, read afresh and checked against the studies index. */
+  study(slug: string, signal: AbortSignal): Promise<HebrewStudyFile>;
   passageForRanges(ranges: readonly ReferenceRange[]): Promise<HebrewStudyPassage>;
   passageForChapter(code: string, chapter: number): Promise<HebrewStudyPassage>;
 }
@@ -123,6 +126,7 @@ export function createHebrewCorpus(options: HebrewCorpusOptions = {}): HebrewCor
       const verses = await folded.get(editionId, async () => foldVerses((await files.load(`${editionId}/search.json`, checkSearchText)).verses));
       return scanFolded(verses, foldedQuery);
     },
+    study: (slug, signal) => loadHebrewStudy(slug, signal, options.fetch),
     passageForRanges: (ranges) => studyPassageForRanges(sources, ranges),
     passageForChapter: (code, chapter) => studyPassageForChapter(sources, code, chapter),
   };

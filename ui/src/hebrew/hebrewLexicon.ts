@@ -83,6 +83,8 @@ function checkBdb(document: unknown, id: string): BdbEntry {
 
 export interface HebrewLexicon {
   readonly installed: boolean;
+  /** Every row of the key index, in key order. */
+  index(): Promise<readonly LexiconIndexRow[]>;
   lookup(key: string): Promise<DictionaryLookup>;
 }
 
@@ -99,11 +101,13 @@ export function createHebrewLexicon(options: HebrewLexiconOptions = {}): HebrewL
     ...(options.fetch ? { fetch: options.fetch } : {}),
   });
   const index = new PendingValue<readonly LexiconIndexRow[]>();
+  const loadIndex = () => index.get(() => files.load("index.json", checkIndex));
   return {
     installed: hasRelease(LEXICON_ROOT, LEXICON_RELEASE_ID, options.profile ?? releaseProfile),
+    index: loadIndex,
     async lookup(key) {
       if (!isLemmaKey(key)) throw new ContentError(LEXICON_MESSAGES.unknownKey);
-      const rows = await index.get(() => files.load("index.json", checkIndex));
+      const rows = await loadIndex();
       const row = rows.find((entry) => entry.key === key);
       if (row === undefined) return EMPTY_LOOKUP;
       if ((row.strong !== null && !STRONGS_ID.test(row.strong)) || (row.bdb !== null && !BDB_ID.test(row.bdb))) {

@@ -1,6 +1,7 @@
 // The one registry of library views: whether the packaged content holds each view's data, and the
 // view itself once it is built. A view without a component is a seam for a later collection.
 import type { ComponentType } from "react";
+import { HebrewCollectionView } from "../hebrew/explorer/HebrewCollectionView";
 import { hasFile, hasRelease, type ReleaseProfile } from "../content/releaseProfile";
 import { EncyclopediaBrowser } from "../reference/encyclopedias/EncyclopediaBrowser";
 import { LemmaPage } from "../greek/studies/library/LemmaPage";
@@ -38,7 +39,7 @@ export const VIEW_REGISTRY: ViewRegistry = {
   comparisons: { installed: (profile) => hasFile(UNITS_PATH.slice(1), profile), Component: ComparisonList },
   articles: { installed: studiesInstalled, Component: WordStudyList },
   lexicon: { installed: lemmasInstalled, Component: LexiconList },
-  hebrew: { installed: release("corpus", "original-languages-2026-10-09-v1"), rebuildOnQueryChange: true },
+  hebrew: { installed: release("corpus", "original-languages-2026-10-09-v1"), rebuildOnQueryChange: true, Component: HebrewCollectionView },
   research: { installed: release("analysis", "lxx-research-2026-10-07-v1"), rebuildOnQueryChange: true },
   connections: { installed: release("connections", "bsb-testament-connections-2026-10-07-v1") },
   parallels: { installed: release("gospel-parallels", PARALLELS_RELEASE_ID), Component: ParallelsView },
