@@ -25,7 +25,7 @@ const TWENTY_ONE_CHAPTERS = ["1:31–2:1", "3:24–4:1", "5:32–6:1", "7:24–8
 const palm: PacketOptions = { ...DEFAULT_OPTIONS, reference: palmReference, lectionary: palmSelection };
 
 describe("validate options", () => {
-  it.each<[string, Partial<PacketOptions> & Record<string, unknown>, string | null]>([
+  it.each<[string, Record<string, unknown>, string | null]>([
     ["defaults", {}, null],
     ["blank title", { title: "   " }, PACKET_MESSAGES.title],
     ["121-character title", { title: "x".repeat(121) }, PACKET_MESSAGES.title],
