@@ -157,7 +157,7 @@ async function gatherParallels(
   return result;
 }
 
-async function gatherCommentary(groups: readonly CommentaryGroup[], context: BuildContext): Promise<PacketCommentary[]> {
+export async function gatherCommentary(groups: readonly CommentaryGroup[], context: BuildContext): Promise<PacketCommentary[]> {
   const { signal } = context;
   const release: SearchRelease = openSearchRelease({
     ...(context.fetch ? { fetch: context.fetch } : {}),
