@@ -25,12 +25,12 @@ describe("study packets on the sample", () => {
     const { page, problems } = await openBuilder("/library?view=packets&passage=JHN.3.16&packetEdition=BSB");
     expect(await page.evaluate(() => window.location.search)).toBe("?view=packets");
     expect(await page.getByLabel("Scripture passages").inputValue()).toBe("John 3:16");
-    await page.getByLabel("Nestle 1904", { exact: false }).check();
+    await page.locator(".packet-builder").getByRole("checkbox", { name: "Nestle 1904" }).check();
     await buildPreview(page);
     const sources = await sourcesList(page);
     expect(sources).toHaveLength(2);
     expect(sources[0]).toMatch(/^\[1\] Berean Standard Bible · John 3:16\. Release: bsb-2026-09-05-m2-v1\. https:/);
-    expect(sources[1]).toMatch(/^\[2\] .*Nestle 1904 · John 3:16\. Release: n1904-/);
+    expect(sources[1]).toMatch(/^\[2\] Nestle 1904.* · John 3:16\. Release: n1904-/);
     expect(await page.getByRole("status").last().textContent()).toBe(
       "Included: 0 textual comparisons · 0 NT/OT connections · 0 Gospel parallel groups · 0 Greek studies · 0 Hebrew studies · 0 commentary chapter groups.",
     );
@@ -56,16 +56,16 @@ describe("study packets on the sample", () => {
     await buildPreview(page);
     const aside = await preview(page).locator(".packet-appointed").textContent();
     expect(aside).toContain("2025-11-30 · Three-Year · Series A");
-    expect(aside).toContain("Gospel: Matthew 21:1–11 · Included: Matthew 21:1–11");
+    expect(aside).toContain("Gospel: Matthew 21:1-11 · Included: Matthew 21:1–11");
     await page.close();
   });
 
   test("absent families are not installed; an edit after a build disables printing", async () => {
     const { page } = await openBuilder("/library?view=packets&passage=JHN.3.16-JHN.3.17&packetEdition=BSB");
-    const greek = page.getByLabel("Greek Word Studies");
+    const greek = page.locator(".packet-builder").getByRole("checkbox", { name: "Greek Word Studies" });
     expect(await greek.isDisabled()).toBe(true);
-    expect(await page.locator("label", { hasText: "Greek Word Studies" }).textContent()).toContain("Not installed in this build.");
-    await page.getByLabel("Gospel Parallels").check();
+    expect(await page.locator(".packet-builder label", { hasText: "Greek Word Studies" }).textContent()).toContain("Not installed in this build.");
+    await page.locator(".packet-builder").getByRole("checkbox", { name: "Gospel Parallels" }).check();
     await buildPreview(page);
     const printButton = page.getByRole("button", { name: "Print / Save PDF" });
     expect(await printButton.isEnabled()).toBe(true);

@@ -153,8 +153,9 @@ export function PacketsView({ query, navigate }: QueryViewProps): ReactNode {
     setError(request.error);
     setLoaded(true);
     if (request.cleanedQuery !== null) {
-      ownQuery.current = request.cleanedQuery;
-      navigate(`/library?${request.cleanedQuery}`, { replace: true });
+      const search = request.cleanedQuery === "" ? "" : `?${request.cleanedQuery}`;
+      ownQuery.current = search;
+      navigate(`/library${search}`, { replace: true });
     }
   }, [query, table, navigate]);
 
