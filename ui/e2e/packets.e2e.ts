@@ -92,7 +92,7 @@ describe("study packets on the sample", () => {
     const copy = await openPage(sample.browser);
     await copy.page.route("**/*", (route) => route.abort());
     await copy.page.setContent(html);
-    expect(await copy.page.locator("article").textContent()).toBe(previewText);
+    expect(await copy.page.locator("body > article").textContent()).toBe(previewText);
     await copy.page.close();
     await page.close();
   });
