@@ -17,7 +17,7 @@ import type { CollectionFile } from "../fulltext/searchTypes";
 import type { CalendarTable } from "../lectionary/calendarTypes";
 import { mergeReadingRanges, resolveSelection } from "../lectionary/lectionarySelection";
 import { groupRecords, recordOverlaps, sortedRanges } from "../parallels/parallelGroups";
-import { loadParallelsIndex } from "../parallels/parallelsIndex";
+import { loadParallelsIndex, type ParallelRecord } from "../parallels/parallelsIndex";
 import { commentaryInstalled, familyInstalled } from "./packetFamilies";
 import { PacketError, checkedCommentaryGroups, validateOptions, type CommentaryGroup, type PacketOptions } from "./packetOptions";
 import type { AssembledPacket, PacketCommentary, PacketConnection, PacketParallel, PacketReading } from "./packetTypes";
@@ -96,11 +96,8 @@ async function readAll(
   provider: (editionId: string) => PassageProvider,
   signal: AbortSignal,
 ): Promise<PacketReading[]> {
-  const readings: PacketReading[] = [];
-  for (const range of ranges) {
-    for (const editionId of editionIds) readings.push(await readRange(provider(editionId), range, signal));
-  }
-  return readings;
+  // Requested together; ranges outer, editions inner in the result.
+  return Promise.all(ranges.flatMap((range) => editionIds.map((editionId) => readRange(provider(editionId), range, signal))));
 }
 
 async function gatherConnections(
@@ -125,8 +122,8 @@ async function gatherConnections(
     const key = pairKey(connection);
     if (!chosen.has(key)) chosen.set(key, connection);
   }
-  const result: PacketConnection[] = [];
-  for (const [key, connection] of chosen) {
+  return Promise.all(
+    [...chosen].map(async ([key, connection]): Promise<PacketConnection> => {
     const label = records?.classification(connection.id) ?? null;
     const oldFirst = rangesInOldTestament(connection.sourceRanges);
     const ntSide = oldFirst ? connection.targetRanges : connection.sourceRanges;
@@ -134,9 +131,9 @@ async function gatherConnections(
     const ntRanges = mergeReadingRanges(label?.display?.newTestament ?? ntSide);
     const otRanges = mergeReadingRanges(label?.display ? label.display.oldTestament : otSide);
     const readings = await readAll([...ntRanges, ...otRanges], english, provider, signal);
-    result.push({ id: connection.id, citations: byPair.get(key) ?? [connection], label, ntRanges, otRanges, readings });
-  }
-  return result;
+    return { id: connection.id, citations: byPair.get(key) ?? [connection], label, ntRanges, otRanges, readings };
+    }),
+  );
 }
 
 async function gatherParallels(
@@ -147,14 +144,14 @@ async function gatherParallels(
 ): Promise<PacketParallel[]> {
   const { signal } = context;
   const records = await loadParallelsIndex({ signal, ...(context.profile ? { profile: context.profile } : {}), ...(context.fetch ? { fetch: context.fetch } : {}) });
-  const result: PacketParallel[] = [];
-  for (const group of groupRecords(records)) {
-    const [first] = group.records;
-    if (first === undefined || !group.records.some((record) => recordOverlaps(record, ranges))) continue;
-    const readings = await readAll(sortedRanges(first), english, provider, signal);
-    result.push({ id: first.id, title: first.title, citations: group.records, readings });
-  }
-  return result;
+  const matching = groupRecords(records).filter((group) => group.records.some((record) => recordOverlaps(record, ranges)));
+  return Promise.all(
+    matching.map(async (group): Promise<PacketParallel> => {
+      const first = group.records[0] as ParallelRecord;
+      const readings = await readAll(sortedRanges(first), english, provider, signal);
+      return { id: first.id, title: first.title, citations: group.records, readings };
+    }),
+  );
 }
 
 export async function gatherCommentary(groups: readonly CommentaryGroup[], context: BuildContext): Promise<PacketCommentary[]> {
@@ -198,13 +195,16 @@ export async function buildPacket(options: PacketOptions, context: BuildContext)
   const provider = providersFor(context);
   const english = englishEditions(options.editionIds);
 
-  const readings = await readAll(ranges, options.editionIds, provider, signal);
-  const connections = wanted("relatedConnections") ? await gatherConnections(ranges, english, provider, context) : [];
   const groups = wanted("relatedCommentary")
     ? checkedCommentaryGroups(ranges).filter((group) => commentaryInstalled(group.collection, profile))
     : [];
-  const commentary = groups.length > 0 ? await gatherCommentary(groups, context) : [];
-  const parallels = wanted("relatedParallels") ? await gatherParallels(ranges, english, provider, context) : [];
+  const none = Promise.resolve([]);
+  const [readings, connections, commentary, parallels] = await Promise.all([
+    readAll(ranges, options.editionIds, provider, signal),
+    wanted("relatedConnections") ? gatherConnections(ranges, english, provider, context) : none,
+    groups.length > 0 ? gatherCommentary(groups, context) : none,
+    wanted("relatedParallels") ? gatherParallels(ranges, english, provider, context) : none,
+  ]);
   signal.throwIfAborted();
   return {
     options,
