@@ -111,8 +111,9 @@ describe("the lectionary view", () => {
     expect(await link.getAttribute("href")).toBe(expected);
     await page.evaluate(() => void ((window as unknown as { __same: boolean }).__same = true));
     await link.click();
-    await page.getByText("This collection is not available in this build yet.").waitFor();
-    expect(await page.evaluate(() => window.location.pathname + window.location.search)).toBe(expected);
+    await page.getByRole("heading", { name: "Printable study packets" }).waitFor();
+    // The builder takes the selection from the address, then removes its parameters.
+    expect(await page.evaluate(() => window.location.pathname + window.location.search)).toBe("/library?view=packets");
     expect(await page.evaluate(() => (window as unknown as { __same?: boolean }).__same)).toBe(true);
     await page.close();
   });

@@ -98,12 +98,18 @@ describe("the library view", () => {
     ["/library?view=articles&q=abba", "Greek Word Studies", "This collection is not installed in this build."],
     ["/library?article=abba", "abba", "This collection is not installed in this build."],
     ["/library?view=research", "Septuagint Research", "This collection is not installed in this build."],
-    ["/library?view=packets", "Study Packets", "This collection is not available in this build yet."],
+    ["/library?view=connections", "NT/OT Connections", "This collection is not available in this build yet."],
   ])("%s says why it shows no collection", async (address, heading, sentence) => {
     show(address);
     expect(await screen.findByText(sentence)).toBeTruthy();
     expect(screen.getByRole("heading", { level: 1 }).textContent).toBe(heading);
     expect(screen.queryByRole("search")).toBeNull();
+  });
+
+  test("/library?view=packets draws the packet builder", async () => {
+    show("/library?view=packets");
+    expect(await screen.findByRole("button", { name: "Build packet preview" })).toBeTruthy();
+    expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("Printable study packets");
   });
 
   test("/library?view=encyclopedias draws the encyclopedia browser", async () => {

@@ -15,6 +15,7 @@ import { FulltextView } from "./fulltext/FulltextView";
 import { ComparisonList } from "./IndexEntryLists";
 import { LectionaryView } from "./lectionary/LectionaryView";
 import { PARALLELS_RELEASE_ID } from "./parallels/parallelsIndex";
+import { PacketsView } from "./packets/PacketsView";
 import { ParallelsView } from "./parallels/ParallelsView";
 import type { LibraryIndex } from "./libraryIndex";
 
@@ -52,7 +53,7 @@ export const VIEW_REGISTRY: ViewRegistry = {
   // The calendars are compiled into the interface; packets are assembled from what is installed.
   lectionary: { installed: always, Component: LectionaryView },
   encyclopedias: { installed: release("library/encyclopedias", "encyclopedias-2026-10-16-v2"), Component: EncyclopediaBrowser },
-  packets: { installed: always },
+  packets: { installed: always, Component: PacketsView },
   fulltext: { installed: release("library/search", "library-search-2026-11-08-v11"), Component: FulltextView },
   studyPage: { installed: studiesInstalled, Component: WordStudyPage },
   lemmaPage: { installed: lemmasInstalled, Component: LemmaPage },

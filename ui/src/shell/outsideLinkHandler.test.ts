@@ -20,6 +20,8 @@ describe("outsideLinkAction", () => {
     ["mailto:someone@example.org", { kind: "drop" }],
     ["tel:+100", { kind: "drop" }],
     ["javascript:alert(1)", { kind: "drop" }],
+    ["blob:http://127.0.0.1:4000/0b6f3c1e-1b2a-4c5d-8e9f-001122334455", { kind: "in-app" }],
+    ["blob:http://example.org/0b6f3c1e-1b2a-4c5d-8e9f-001122334455", { kind: "drop" }],
     ["http://[bad", { kind: "drop" }],
   ])("%s", (href, expected) => {
     expect(outsideLinkAction(href, page, website)).toEqual(expected);

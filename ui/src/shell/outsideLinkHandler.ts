@@ -30,6 +30,8 @@ export function outsideLinkAction(href: string, page: URL, website: string = PUB
     target = new URL(target.pathname + target.search + target.hash, website);
   }
   if (sameOrigin(target, page)) return { kind: "in-app" };
+  // A file the page made itself (a download it offers) is the page's own.
+  if (target.protocol === "blob:" && URL.canParse(target.pathname) && sameOrigin(new URL(target.pathname), page)) return { kind: "in-app" };
   return target.protocol === "https:" ? { kind: "open", url: target.href } : { kind: "drop" };
 }
 
