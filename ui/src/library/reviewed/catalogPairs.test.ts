@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { connection } from "../connections/connectionFixtures";
-import { catalogAddress, catalogPairs, filterPairs, openingCitation, pageOf, readFilters } from "./catalogPairs";
+import { catalogAddress, catalogPairs, filterPairs, openingCitation, pageOf, readFilters, type CatalogFilters } from "./catalogPairs";
 import { reviewedRecord } from "./reviewedFixtures";
 
 // A BSB Old Testament note, its MSB twin and the reciprocal New Testament note form one pair; only the BSB
@@ -33,7 +33,7 @@ describe("catalog pairs", () => {
     [{ nt: "MAT", ot: "ISA" }, ["d"]],
     [{ ot: "HAB", category: "quotation" }, []],
   ])("filters %j", (changes, firstIds) => {
-    const kept = filterPairs(pairs, { nt: "", ot: "", category: "", page: 1, ...changes });
+    const kept = filterPairs(pairs, { nt: "", ot: "", category: "", page: 1, ...(changes as Partial<CatalogFilters>) });
     expect(kept.map((pair) => pair.citations[0]!.id)).toEqual(firstIds);
   });
 
