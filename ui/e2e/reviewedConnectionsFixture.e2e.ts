@@ -2,20 +2,9 @@
 // classifies the pair, and opening it from the Old Testament side shows the panel with its evidence.
 import type { Page } from "playwright-core";
 import { expect, test } from "vitest";
+import { note, range } from "./fixtures/connections/publisherNotes";
 import { browserSession, openPage, serveFixtureWithProfile, SHELL_ASSET_FOLDERS } from "./harness";
 
-const range = (reference: string) => [{ start: reference, end: reference }];
-const note = (id: string, release: string, source: string, target: string, noteId: string, text: string) => ({
-  id,
-  kind: "publisher-cross-reference",
-  sourceEdition: "BSB",
-  sourceRelease: release,
-  sourceRanges: range(source),
-  targetRanges: range(target),
-  noteId,
-  publisherNote: text,
-  originalReference: { loc: target },
-});
 const approval = { reviewerId: "fixture-reviewer", contentHash: "d".repeat(64), reviewedAt: "2026-10-07" };
 const record = (id: string, connectionIds: string[]) => ({
   id,
@@ -40,8 +29,8 @@ const session = browserSession(() =>
         releaseId: "bsb-testament-connections-2026-10-07-v1",
         coverage: "Fixture.",
         connections: [
-          note("000000000000000000000001", "bsb-ot-2026-10-07-v1", "GEN.1.3", "2CO.4.6", "GEN.1.note.1", "1:3 Cited in 2 Corinthians 4:6"),
-          note("000000000000000000000002", "bsb-2026-09-05-m2-v1", "JHN.1.1", "GEN.1.1", "JHN.1.note.1", "1:1 Genesis 1:1"),
+          note("000000000000000000000001", "BSB", "bsb-ot-2026-10-07-v1", "GEN.1.3", "2CO.4.6", "GEN.1.note.1", "1:3 Cited in 2 Corinthians 4:6"),
+          note("000000000000000000000002", "BSB", "bsb-2026-09-05-m2-v1", "JHN.1.1", "GEN.1.1", "JHN.1.note.1", "1:1 Genesis 1:1"),
         ],
       },
       "connections/reviewed-labels-2026-10-07-v1/index.json": {
