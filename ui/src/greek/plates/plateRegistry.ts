@@ -58,6 +58,18 @@ export interface PlateRegistry {
 
 const isObject = (value: unknown): value is Record<string, unknown> => typeof value === "object" && value !== null && !Array.isArray(value);
 
+// Image files stay inside their own release's assets folder.
+const ASSET_NAME = /^[A-Za-z0-9_][A-Za-z0-9_.,()~+-]*$/;
+const ownAsset = (asset: unknown, releaseId: string): boolean => {
+  const prefix = `/${PLATES_ROOT}/${releaseId}/assets/`;
+  if (typeof asset !== "string" || !asset.startsWith(prefix)) return false;
+  return ASSET_NAME.test(asset.slice(prefix.length));
+};
+const imagesStayInRelease = (entry: unknown, releaseId: string): boolean =>
+  (Array.isArray(entry) ? entry : [entry]).every(
+    (plate) => isObject(plate) && Array.isArray(plate.images) && plate.images.every((image) => isObject(image) && ownAsset(image.asset, releaseId)),
+  );
+
 /** The registry of `releaseId` when its identity and approval hold, else the invalid-release error. */
 export function checkPlateRegistry(document: unknown, releaseId: string, expectedDigest: string | undefined): PlateRegistry {
   const valid =
@@ -69,7 +81,8 @@ export function checkPlateRegistry(document: unknown, releaseId: string, expecte
     document.editorialReview.status === "approved" &&
     expectedDigest !== undefined &&
     document.editorialReview.candidateSha256 === expectedDigest &&
-    isObject(document.plates);
+    isObject(document.plates) &&
+    Object.values(document.plates).every((entry) => imagesStayInRelease(entry, releaseId));
   if (!valid) throw new ContentError(PLATES_INVALID);
   const plates: Record<string, readonly Plate[]> = {};
   for (const [unitId, entry] of Object.entries(document.plates as Record<string, unknown>)) {

@@ -12,7 +12,7 @@ const plate = (gregoryAland: string, imageIds: string[]): Plate => ({
   title: `${gregoryAland} page`,
   passage: "Mark 16",
   manuscript: { name: "Codex", gregoryAland, date: "IV", holdingInstitution: "Library", shelfmark: "Gr. 1", locator: "p. 1", imageType: "colour" },
-  images: imageIds.map((id) => ({ asset: `/visuals/x/assets/${id}.jpg`, width: 2, height: 3, sourceImageId: id, sourceImageName: `img ${id}`, alt: "page" })),
+  images: imageIds.map((id) => ({ asset: `/visuals/${BASE}/assets/candidate-01-${id}.jpg`, width: 2, height: 3, sourceImageId: id, sourceImageName: `img ${id}`, alt: "page" })),
   caption: "",
   demonstrates: "",
   doesNotEstablish: "",
@@ -60,8 +60,9 @@ describe("registry checks", () => {
     releaseId,
     status: "approved",
     editorialReview: { status: "approved", approvedBy: "x", approvalDate: "2026-09-12", candidateSha256: DIGEST },
-    plates: { "candidate-01": plate("GA 03/B", ["1"]) },
+    plates: { "candidate-01": { ...plate("GA 03/B", ["1"]), images: [{ ...plate("GA 03/B", ["1"]).images[0]!, asset: `/visuals/${releaseId}/assets/candidate-01-1.jpg` }] } },
   });
+  const withAsset = (asset: string) => ({ ...good(SUPPLEMENT), plates: { "candidate-01": { ...plate("GA 03/B", ["1"]), images: [{ ...plate("GA 03/B", ["1"]).images[0]!, asset }] } } });
   const serve = (supplement: unknown, status = 200) => async (path: string) =>
     path.includes(SUPPLEMENT) ? new Response(JSON.stringify(supplement), { status }) : new Response(JSON.stringify(good(BASE)));
 
@@ -71,6 +72,8 @@ describe("registry checks", () => {
     ["a draft", { ...good(SUPPLEMENT), status: "draft" }, PLATES_INVALID],
     ["an unapproved review", { ...good(SUPPLEMENT), editorialReview: { ...good(SUPPLEMENT).editorialReview, status: "pending" } }, PLATES_INVALID],
     ["another digest", { ...good(SUPPLEMENT), editorialReview: { ...good(SUPPLEMENT).editorialReview, candidateSha256: "b".repeat(64) } }, PLATES_INVALID],
+    ["an image outside its release", withAsset(`/visuals/${BASE}/assets/candidate-01-1.jpg`), PLATES_INVALID],
+    ["an image path leaving the assets folder", withAsset(`/visuals/${SUPPLEMENT}/assets/../registry.json`), PLATES_INVALID],
   ])("one registry with %s fails the whole load", async (_, supplement, message) => {
     await expect(readPlateRegistries(profile, serve(supplement))).rejects.toThrow(message);
   });
