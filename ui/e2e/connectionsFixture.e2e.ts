@@ -2,6 +2,7 @@
 // its pair, and a damaged inventory shows only the single alert.
 import type { BrowserContext } from "playwright-core";
 import { afterAll, beforeAll, expect, test } from "vitest";
+import { note } from "./fixtures/connections/publisherNotes";
 import { closeAll, launchBrowser, openPage, serveFixtureWithProfile, SHELL_ASSET_FOLDERS, type FixtureTree } from "./harness";
 
 let browser: BrowserContext;
@@ -10,18 +11,6 @@ beforeAll(async () => {
 });
 afterAll(closeAll);
 
-const range = (reference: string) => [{ start: reference, end: reference }];
-const note = (id: string, edition: "BSB" | "MSB", release: string, source: string, target: string, noteId: string, text: string) => ({
-  id,
-  kind: "publisher-cross-reference",
-  sourceEdition: edition,
-  sourceRelease: release,
-  sourceRanges: range(source),
-  targetRanges: range(target),
-  noteId,
-  publisherNote: text,
-  originalReference: { loc: target },
-});
 const inventory = (releaseId: string, connections: object[]) => ({ schemaVersion: 1, releaseId, coverage: "Fixture.", connections });
 
 const BSB = "connections/bsb-testament-connections-2026-10-07-v1/index.json";

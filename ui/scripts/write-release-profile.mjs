@@ -16,6 +16,8 @@ import { librarySearchBuiltFiles, librarySearchConformanceProblems, librarySearc
 import { parallelsConformanceProblems, parallelsCounts } from "./parallels-release-profile.mjs";
 import { connectionConformanceProblems, connectionCounts } from "./connections-release-profile.mjs";
 import { wordStudyConformanceProblems, wordStudyCounts } from "./word-studies-release-profile.mjs";
+import { platesConformanceProblems, platesProfile } from "./plates-release-profile.mjs";
+import { reviewedConnectionsConformanceProblems, reviewedConnectionsProfile } from "./reviewed-connections-release-profile.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(here, "../..");
@@ -191,6 +193,11 @@ function buildProfile(tree) {
 
   Object.assign(counts, abbottSmithCounts(tree), hebrewCounts(tree), encyclopediaCounts(tree), parallelsCounts(tree), connectionCounts(tree), wordStudyCounts(tree));
   const greekAnalysis = greekAnalysisProfile(tree, scriptureChapters) ?? {};
+  const facts = {};
+  for (const part of [platesProfile(tree), reviewedConnectionsProfile(tree)]) {
+    Object.assign(counts, part.counts);
+    Object.assign(facts, part.facts);
+  }
 
   const librarySearch = librarySearchProfile(tree);
   if (librarySearch) {
@@ -202,7 +209,7 @@ function buildProfile(tree) {
   const full = Object.values(NT_RELEASES).every((id) => id in scripture) && Object.values(OT_RELEASES).every((id) => id in scripture);
   const sourceBooks = hebrewSourceBooks(tree);
   const commentaries = commentaryProfile(tree, scriptureChapters);
-  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, greekAnalysis, sourceBooks, commentaries, timedTextSha256: timedTextSha256(tree) };
+  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, greekAnalysis, sourceBooks, commentaries, facts, timedTextSha256: timedTextSha256(tree) };
 }
 
 const chapterTotal = (books) => Object.values(books).reduce((sum, chapters) => sum + (typeof chapters === "number" ? chapters : chapters.length), 0);
@@ -238,6 +245,8 @@ export function conformanceProblems(profile, tree) {
   parallelsConformanceProblems(profile, expect);
   wordStudyConformanceProblems(profile, expect);
   connectionConformanceProblems(profile, expect);
+  platesConformanceProblems(profile, expect);
+  reviewedConnectionsConformanceProblems(profile, expect);
   for (const file of PINNED_DIGEST_FILES) expect(`digest of /${file}`, `/${file}` in profile.digests, true);
   const dataFiles = subdirectories(tree).reduce((sum, dir) => sum + countFiles(join(tree, dir)), librarySearchBuiltFiles(tree));
   expect("data files", dataFiles, FULL_RELEASE.dataFiles);

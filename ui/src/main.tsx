@@ -5,6 +5,7 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { installHebrewStudy } from "./hebrew/installHebrewStudy";
 import { installEncyclopedias } from "./reference/encyclopedias/installEncyclopedias";
+import { installReviewedLayer } from "./library/reviewed/installReviewedLayer";
 import { requestAddressContentEarly } from "./reader/earlyContent";
 import { AppContextProvider, createAppContext } from "./shell/appContext";
 import { requestFirstScreenFonts } from "./shell/firstScreenFonts";
@@ -19,6 +20,7 @@ requestFirstScreenFonts();
 installOutsideLinkHandler();
 installHebrewStudy();
 installEncyclopedias();
+installReviewedLayer();
 requestAddressContentEarly();
 
 const root = document.getElementById("root");

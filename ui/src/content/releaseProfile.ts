@@ -50,3 +50,8 @@ export function scriptureChapterList(releaseId: string, profile: ReleaseProfile 
     return chapters.map((chapter): [string, number] => [book, chapter]);
   });
 }
+
+/** A release constant recorded at packaging time (an approval digest, a reviewer id), if packaged. */
+export function releaseFact(key: string, field: string, profile: ReleaseProfile = releaseProfile): string | undefined {
+  return profile.facts?.[key]?.[field];
+}

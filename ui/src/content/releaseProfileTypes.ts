@@ -56,6 +56,8 @@ export interface ReleaseProfile {
   readonly greekAnalysis?: Readonly<Record<string, GreekAnalysisReleaseProfile>>;
   /** Book file codes of the original-language source editions present, by edition id. */
   readonly sourceBooks?: Readonly<Record<string, readonly string[]>>;
+  /** Release constants recorded in packaged files at packaging time (approval digests, reviewer), by release. */
+  readonly facts?: Readonly<Record<string, Readonly<Record<string, string>>>>;
   /** Commentary releases present, by release id. */
   readonly commentaries?: Readonly<Record<string, CommentaryReleaseProfile>>;
 }

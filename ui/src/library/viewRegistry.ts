@@ -17,6 +17,7 @@ import { LectionaryView } from "./lectionary/LectionaryView";
 import { PARALLELS_RELEASE_ID } from "./parallels/parallelsIndex";
 import { PacketsView } from "./packets/PacketsView";
 import { ParallelsView } from "./parallels/ParallelsView";
+import { ConnectionCatalog } from "./reviewed/ConnectionCatalog";
 import type { LibraryIndex } from "./libraryIndex";
 
 export interface ViewRegistration<P> {
@@ -42,7 +43,7 @@ export const VIEW_REGISTRY: ViewRegistry = {
   lexicon: { installed: lemmasInstalled, Component: LexiconList },
   hebrew: { installed: release("corpus", "original-languages-2026-10-09-v1"), rebuildOnQueryChange: true, Component: HebrewCollectionView },
   research: { installed: release("analysis", "lxx-research-2026-10-07-v1"), rebuildOnQueryChange: true },
-  connections: { installed: release("connections", "bsb-testament-connections-2026-10-07-v1") },
+  connections: { installed: release("connections", "bsb-testament-connections-2026-10-07-v1"), Component: ConnectionCatalog },
   parallels: { installed: release("gospel-parallels", PARALLELS_RELEASE_ID), Component: ParallelsView },
   commentaries: {
     installed: (profile) =>

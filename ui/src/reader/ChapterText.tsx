@@ -44,7 +44,7 @@ function Run({ run, editionId, onOpenUnit }: { run: RunModel; editionId: string;
         </sup>
       );
     case "note":
-      return <NoteCall callId={run.callId} note={run.note} editionId={editionId} />;
+      return <NoteCall callId={run.callId} note={run.note} units={run.units} editionId={editionId} onOpenUnit={onOpenUnit} />;
     case "text":
       return (
         <span

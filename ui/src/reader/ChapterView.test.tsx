@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, test, vi } from "vitest";
 import type { ChapterFile } from "../scripture/chapterData";
 import { chapterModel } from "./chapterModel";
@@ -53,14 +53,32 @@ describe("a drawn chapter", () => {
   test("draws note calls, a missing note and the notes section at the chosen size", () => {
     draw({ status: "absent" });
     expect(screen.getByRole("img", { name: "BSB publisher note unavailable" }).textContent).toBe("†");
-    fireEvent.click(screen.getByRole("button", { name: "BSB publisher note" }));
-    const note = screen.getByRole("note");
-    expect(note.textContent).toBe("5:3 paralyzed");
+    fireEvent.click(screen.getByRole("button", { name: "BSB publisher note for John 5:3" }));
+    const note = screen.getByRole("dialog", { name: "BSB publisher’s note · John 5:3" });
+    expect(note.querySelector(".note-popover-body")?.textContent).toBe("5:3 paralyzed");
     expect(note.querySelector("em")?.textContent).toBe("paralyzed");
+    expect(screen.queryByRole("button", { name: "Read Calvenor commentary" })).toBeNull();
     expect(screen.getByRole("heading", { name: "BSB publisher’s notes" })).toBeTruthy();
     expect(screen.getByText("5:3 · Publisher note")).toBeTruthy();
     expect((document.querySelector(".scripture-text") as HTMLElement).style.fontSize).toBe("1.5rem");
     expect(screen.queryByText("Calvenor commentary")).toBeNull();
+  });
+
+  test("opens the commentary from the note popover and reopens the popover once on return", () => {
+    const onOpenUnit = draw({ status: "loaded", units: [unit] });
+    fireEvent.click(screen.getByRole("button", { name: "BSB publisher note for John 5:3" }));
+    fireEvent.click(screen.getByRole("button", { name: "Read Calvenor commentary" }));
+    expect(onOpenUnit).toHaveBeenCalledWith(unit, "call-JHN.5.note.1");
+    expect(sessionStorage.getItem("orlnt-publisher-origin")).toBe("JHN.5.note.1");
+    cleanup();
+    draw({ status: "loaded", units: [unit] });
+    const reopened = screen.getByRole("dialog", { name: "BSB publisher’s note · John 5:3" });
+    expect(sessionStorage.getItem("orlnt-publisher-origin")).toBeNull();
+    fireEvent.click(within(reopened).getByRole("button", { name: "Return to verse" }));
+    expect(screen.queryByRole("dialog")).toBeNull();
+    cleanup();
+    draw({ status: "loaded", units: [unit] });
+    expect(screen.queryByRole("dialog")).toBeNull();
   });
 
   test("says when the reviewed units could not be loaded", () => {

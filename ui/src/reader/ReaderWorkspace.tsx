@@ -13,6 +13,7 @@ import { ReadingView } from "./ReadingView";
 import { chapterAddress, sourcesAddress } from "./readerAddress";
 import { SearchView } from "./SearchView";
 import { SourcesView } from "./SourcesView";
+import { ConnectionCatalog } from "../library/reviewed/ConnectionCatalog";
 import { UnavailableView } from "./UnavailableView";
 import { useFocusFlagOnLinks } from "./useFocusFlagOnLinks";
 import { useReaderWorkspace, type ReaderWorkspaceState } from "./useReaderWorkspace";
@@ -27,7 +28,7 @@ function ViewBody({ reader }: { reader: ReaderWorkspaceState }): ReactNode {
       return <UnavailableView title={label} message="This edition’s reader is not available in this build yet." />;
     }
     case "catalog":
-      return <UnavailableView title="Reviewed connections" message="The reviewed connections catalog is not available in this build yet." />;
+      return <ConnectionCatalog />;
     case "research":
       return <UnavailableView title="Greek source research" message="The Greek source research workspace is not available in this build yet." />;
     case "sources":

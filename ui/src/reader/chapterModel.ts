@@ -32,6 +32,8 @@ export interface NoteRunModel {
   noteId: string;
   callId: string;
   note: ChapterNote | null;
+  /** Reviewed units whose ranges hold the note's verse. */
+  units: ReviewedUnitRef[];
 }
 
 export interface TextRunModel {
@@ -152,12 +154,8 @@ function blockModels(input: ChapterModelInput, units: readonly ReviewedUnitRef[]
         };
       }
       if (isNoteCallRun(run)) {
-        return {
-          kind: "note",
-          noteId: run.noteId,
-          callId: noteCallId(run.noteId),
-          note: chapter.notes.find((note) => note.id === run.noteId) ?? null,
-        };
+        const note = chapter.notes.find((entry) => entry.id === run.noteId) ?? null;
+        return { kind: "note", noteId: run.noteId, callId: noteCallId(run.noteId), note, units: note ? unitsOnVerse(units, note.anchor) : [] };
       }
       const verses = runVerses(run);
       return { kind: "text", text: run.text, verses, focusId, selected: isSelected(verses), marks: run.marks ?? [] };

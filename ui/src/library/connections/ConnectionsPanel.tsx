@@ -186,7 +186,7 @@ export function ConnectionsPanel({ ranges, editionId, onLoaded }: ConnectionsPan
           </select>
         </label>
         <p>{anchor}</p>
-        {Evidence && <Evidence connection={selected} />}
+        {Evidence && layer.status === "loaded" && <Evidence connection={selected} records={layer.records} />}
         <fieldset>
           <legend>{CONNECTION_TEXTS.adjust}</legend>
           <label>

@@ -94,7 +94,7 @@ const nonEmptyText = (value: unknown): value is string => typeof value === "stri
 const testamentOf = (reference: string): "OT" | "NT" => (isOldTestament(reference.split(".")[0] ?? "") ? "OT" : "NT");
 
 /** The range's testament when both ends are references, in order, in one Testament; else null. */
-function rangeTestament(value: unknown): "OT" | "NT" | null {
+export function rangeTestament(value: unknown): "OT" | "NT" | null {
   if (!isRecord(value) || typeof value.start !== "string" || typeof value.end !== "string") return null;
   try {
     parseReference(value.start);

@@ -6,6 +6,7 @@ import { hasRelease, releaseProfile, type ReleaseProfile } from "../../content/r
 import type { ReferenceRange } from "../../scripture/references";
 import type { ConnectionRecord } from "./connectionRecords";
 import type { ReviewedKind } from "./connectionPairs";
+import type { ReviewedRecord } from "../reviewed/reviewedRecords";
 
 export const REVIEWED_NOT_INSTALLED = "Reviewed connection classifications are not installed in this build.";
 export const REVIEWED_FAILED = "Reviewed labels could not be loaded. Publisher references remain available.";
@@ -25,6 +26,8 @@ export interface ReviewedClassification {
 export interface ReviewedRecords {
   readonly count: number;
   classification(connectionId: string): ReviewedClassification | undefined;
+  /** Every record in use that lists the connection, in order. */
+  listing(connectionId: string): readonly ReviewedRecord[];
 }
 
 export type ReviewedLayer =
@@ -37,7 +40,7 @@ export interface ReviewedConnections {
   /** The records of this build; rejects when they cannot be loaded. */
   load(signal: AbortSignal): Promise<ReviewedRecords>;
   /** The reviewed evidence drawn under a selected connection. */
-  readonly Evidence?: ComponentType<{ readonly connection: ConnectionRecord }>;
+  readonly Evidence?: ComponentType<{ readonly connection: ConnectionRecord; readonly records: ReviewedRecords }>;
 }
 
 let installed: ReviewedConnections | null = null;
