@@ -136,7 +136,7 @@ export function Lxx2012ReaderPage({ loader = lxx2012Loader() }: { loader?: Lxx20
 
   const previous = ready ? neighbourSourceChapter(ready.manifest, location.book, location.chapter, -1) : null;
   const next = ready ? neighbourSourceChapter(ready.manifest, location.book, location.chapter, 1) : null;
-  const scope = ready?.manifest.sampleScope;
+  const scope = (ready?.manifest ?? (reading.status === "failed" ? reading.manifest : undefined))?.sampleScope;
 
   return (
     <PageFrame

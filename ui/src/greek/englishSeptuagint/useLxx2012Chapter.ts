@@ -16,7 +16,7 @@ export interface Lxx2012Reading {
   readonly notice: Lxx2012Notice;
 }
 
-export type Lxx2012ReadingState = { readonly status: "loading" } | { readonly status: "failed"; readonly message: string } | { readonly status: "ready"; readonly value: Lxx2012Reading };
+export type Lxx2012ReadingState = { readonly status: "loading" } | { readonly status: "failed"; readonly message: string; readonly manifest?: Lxx2012Manifest } | { readonly status: "ready"; readonly value: Lxx2012Reading };
 
 const SCOPED: readonly string[] = [LXX2012_MESSAGES.bookNotIncluded, SOURCE_NAVIGATION_MESSAGES.noBook];
 
@@ -47,7 +47,7 @@ export function useLxx2012Reading(loader: Lxx2012Loader, location: Lxx2012Locati
       (value) => current && setState({ status: "ready", value }),
       (error: unknown) =>
         loader.manifest().then(
-          (manifest) => current && setState({ status: "failed", message: withLxx2012Scope(messageOf(error), manifest) }),
+          (manifest) => current && setState({ status: "failed", message: withLxx2012Scope(messageOf(error), manifest), manifest }),
           () => current && setState({ status: "failed", message: messageOf(error) }),
         ),
     );
