@@ -13,7 +13,7 @@ import { copyText } from "../shell/clipboard";
 import { PageFrame } from "../shell/PageFrame";
 import { TEXT_SIZE } from "../shell/storage";
 import { DOWNLOADS_LINK } from "../shell/websiteLinks";
-import type { EditionManifest, HebrewToken, SearchVerse } from "./corpusDocuments";
+import type { HebrewToken, SearchVerse } from "./corpusDocuments";
 import { SOURCE_EDITIONS } from "./corpusRelease";
 import { validEnglishReferences } from "./englishReferences";
 import { GlossAttribution, GlossError } from "./GlossViews";
@@ -21,6 +21,7 @@ import { hebrewExplorerAddress, sourceReaderAddress } from "./hebrewAddresses";
 import { useHebrewServices } from "./hebrewServices";
 import { hebrewWordButtonId } from "./HebrewWordButton";
 import { SourceChapterText } from "./SourceChapterText";
+import { SourcePassagePopup } from "./SourcePassagePopup";
 import { holdsSourceReference, neighbourSourceChapter, readPassageInput, sourceBookName, SOURCE_NAVIGATION_MESSAGES, withScope } from "./sourceNavigation";
 import { moveAddress, parseSourceReaderLocation, withParameters, type SourceReaderLocation } from "./sourceReaderLocation";
 import { SourceSearchResults } from "./SourceSearchResults";
@@ -221,7 +222,13 @@ export function SourceReaderPage(): ReactNode {
           </button>
           {location.explorer !== "" && <AppLink href={location.explorer}>← Back to Hebrew Explorer results</AppLink>}
         </div>
-        {passageOpen && ready && <PassagePopup manifest={ready.manifest} book={location.book} onGo={(book, number) => move(book, number)} />}
+        {passageOpen && ready && (
+          <SourcePassagePopup
+            groups={[{ books: ready.manifest.books.map((entry) => ({ code: entry.code, name: sourceBookName(entry.code, ready.manifest), chapters: entry.chapters })) }]}
+            book={location.book}
+            onGo={(book, number) => move(book, number)}
+          />
+        )}
         {settingsOpen && (
           <div role="group" aria-label="Scripture text size">
             <span>Scripture text size</span>{" "}
@@ -355,44 +362,5 @@ export function SourceReaderPage(): ReactNode {
         </details>
       </div>
     </PageFrame>
-  );
-}
-
-function PassagePopup({ manifest, book, onGo }: { manifest: EditionManifest; book: string; onGo: (book: string, chapter: number) => void }): ReactNode {
-  const [chosenBook, setChosenBook] = useState(book);
-  const [chosenChapter, setChosenChapter] = useState(1);
-  const chapters = manifest.books.find((entry) => entry.code === chosenBook)?.chapters ?? [];
-  return (
-    <div role="dialog" aria-label="Go to a passage" className="source-passage-popup">
-      <label>
-        Book{" "}
-        <select
-          value={chosenBook}
-          onChange={(event) => {
-            setChosenBook(event.target.value);
-            setChosenChapter(1);
-          }}
-        >
-          {manifest.books.map((entry) => (
-            <option key={entry.code} value={entry.code}>
-              {sourceBookName(entry.code, manifest)}
-            </option>
-          ))}
-        </select>
-      </label>
-      <label>
-        Chapter{" "}
-        <select value={chosenChapter} onChange={(event) => setChosenChapter(Number(event.target.value))}>
-          {chapters.map((number) => (
-            <option key={number} value={number}>
-              {number}
-            </option>
-          ))}
-        </select>
-      </label>
-      <button type="button" onClick={() => onGo(chosenBook, chosenChapter)}>
-        OK
-      </button>
-    </div>
   );
 }

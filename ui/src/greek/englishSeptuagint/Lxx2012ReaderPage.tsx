@@ -4,6 +4,7 @@ import { useCallback, useEffect, useMemo, useRef, useState, type FormEvent, type
 import { hebrewCorpus } from "../../hebrew/hebrewServices";
 import { SOURCE_EDITIONS, isSourceEditionId } from "../../hebrew/corpusRelease";
 import { neighbourSourceChapter, SOURCE_NAVIGATION_MESSAGES } from "../../hebrew/sourceNavigation";
+import { SourcePassagePopup } from "../../hebrew/SourcePassagePopup";
 import { clearFocusReading, navigate } from "../../reader/navigation";
 import { textSizeRem } from "../../reader/textSize";
 import { useReadingPreferences } from "../../reader/useReadingPreferences";
@@ -16,9 +17,9 @@ import { DOWNLOADS_LINK } from "../../shell/websiteLinks";
 import { SourceStudyButtons, SourceStudyPanel } from "../panel/SourceStudy";
 import { offersHebrew, openSourceStudy, sourceStudyAddress, type SourceStudyMode } from "../panel/sourceStudyRules";
 import { loadGreekContext } from "./greekContext";
-import { lxx2012DisplayName, passageOptionLabel, readLxx2012Input, verseCovering } from "./lxx2012Books";
+import { lxx2012DisplayName, passageGroups, readLxx2012Input, verseCovering } from "./lxx2012Books";
 import { Lxx2012ChapterText, lxx2012VerseId } from "./Lxx2012ChapterText";
-import { LXX2012_EDITION_ID, LXX2012_NAME, type Lxx2012BookRow, type Lxx2012SearchVerse } from "./lxx2012Documents";
+import { LXX2012_EDITION_ID, LXX2012_NAME, type Lxx2012SearchVerse } from "./lxx2012Documents";
 import { lxx2012Loader, type Lxx2012Loader } from "./lxx2012Loader";
 import { editionChoiceAddress, keepStudyAddress, lxx2012Address, parseLxx2012Location } from "./lxx2012Location";
 import { Lxx2012SearchResults } from "./Lxx2012SearchResults";
@@ -194,7 +195,7 @@ export function Lxx2012ReaderPage({ loader = lxx2012Loader() }: { loader?: Lxx20
             Aa
           </button>
         </div>
-        {passageOpen && ready && <PassagePopover books={books} book={location.book} onGo={(book, chapter) => move(book, chapter)} />}
+        {passageOpen && ready && <SourcePassagePopup groups={passageGroups(books)} book={location.book} onGo={(book, chapter) => move(book, chapter)} />}
         {settingsOpen && (
           <div role="group" aria-label="Reading settings" className="lxx2012-settings">
             <div role="group" aria-label="Scripture text size">
@@ -301,50 +302,6 @@ export function Lxx2012ReaderPage({ loader = lxx2012Loader() }: { loader?: Lxx20
         </section>
       </div>
     </PageFrame>
-  );
-}
-
-function PassagePopover({ books, book, onGo }: { books: readonly Lxx2012BookRow[]; book: string; onGo: (book: string, chapter: number) => void }): ReactNode {
-  const [chosenBook, setChosenBook] = useState(book);
-  const [chosenChapter, setChosenChapter] = useState(1);
-  const chapters = books.find((entry) => entry.code === chosenBook)?.chapters ?? [];
-  const group = (apocrypha: boolean) =>
-    books
-      .filter((entry) => entry.apocrypha === apocrypha)
-      .map((entry) => (
-        <option key={entry.code} value={entry.code}>
-          {passageOptionLabel(entry)}
-        </option>
-      ));
-  return (
-    <div role="dialog" aria-label="Go to a passage" className="source-passage-popup">
-      <label>
-        Book{" "}
-        <select
-          value={chosenBook}
-          onChange={(event) => {
-            setChosenBook(event.target.value);
-            setChosenChapter(1);
-          }}
-        >
-          <optgroup label="Old Testament">{group(false)}</optgroup>
-          <optgroup label="Apocrypha">{group(true)}</optgroup>
-        </select>
-      </label>
-      <label>
-        Chapter{" "}
-        <select value={chosenChapter} onChange={(event) => setChosenChapter(Number(event.target.value))}>
-          {chapters.map((number) => (
-            <option key={number} value={number}>
-              {number}
-            </option>
-          ))}
-        </select>
-      </label>
-      <button type="button" onClick={() => onGo(chosenBook, chosenChapter)}>
-        OK
-      </button>
-    </div>
   );
 }
 

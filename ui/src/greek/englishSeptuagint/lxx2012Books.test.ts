@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { lxx2012DisplayName, passageOptionLabel, readLxx2012Input, verseCovering } from "./lxx2012Books";
+import { lxx2012DisplayName, passageGroups, readLxx2012Input, verseCovering } from "./lxx2012Books";
 import type { Lxx2012BookRow, Lxx2012Chapter } from "./lxx2012Documents";
 
 const row = (code: string, name: string, apocrypha = false): Lxx2012BookRow => ({ code, name, apocrypha, greekBook: "x", chapters: [1], verses: 1 });
@@ -19,9 +19,11 @@ describe("lxx2012DisplayName", () => {
     expect(lxx2012DisplayName(code, name)).toBe(shown);
   });
 
-  test("Psalms says it holds Psalm 151 in the passage selector", () => {
-    expect(passageOptionLabel(row("PSA", "Psalms"))).toBe("Psalms (including Psalm 151)");
-    expect(passageOptionLabel(row("GEN", "Genesis"))).toBe("Genesis");
+  test("the passage selector groups the Old Testament and the Apocrypha; Psalms says it holds Psalm 151", () => {
+    expect(passageGroups(BOOKS).map((group) => [group.label, group.books.map((book) => book.name)])).toEqual([
+      ["Old Testament", ["Genesis", "1 Samuel", "Psalms (including Psalm 151)", "Isaiah"]],
+      ["Apocrypha", ["Prayer of Azariah and Song of the Three", "Tobit"]],
+    ]);
   });
 });
 

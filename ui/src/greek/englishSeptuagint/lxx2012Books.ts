@@ -1,5 +1,6 @@
 // LXX2012 book names, the passage-or-search box and verse coverage.
 import { SOURCE_NAVIGATION_MESSAGES } from "../../hebrew/sourceNavigation";
+import type { PassageBookGroup } from "../../hebrew/SourcePassagePopup";
 import { aliasKey, bookByCode } from "../../scripture/canon";
 import type { Lxx2012BookRow, Lxx2012Chapter, Lxx2012Verse } from "./lxx2012Documents";
 
@@ -19,6 +20,15 @@ export function lxx2012DisplayName(code: string, editionName?: string): string {
 export function passageOptionLabel(row: Lxx2012BookRow): string {
   const name = lxx2012DisplayName(row.code, row.name);
   return row.code === "PSA" ? `${name} (including Psalm 151)` : name;
+}
+
+/** The passage selector's two groups, each in manifest order. */
+export function passageGroups(books: readonly Lxx2012BookRow[]): PassageBookGroup[] {
+  const group = (label: string, apocrypha: boolean) => ({
+    label,
+    books: books.filter((row) => row.apocrypha === apocrypha).map((row) => ({ code: row.code, name: passageOptionLabel(row), chapters: row.chapters })),
+  });
+  return [group("Old Testament", false), group("Apocrypha", true)];
 }
 
 export type Lxx2012Input =
