@@ -1,5 +1,5 @@
 // The "Go to a passage" popup of the source readers: a book (in optional groups) and a chapter.
-import { useState, type ReactNode } from "react";
+import { Fragment, useState, type ReactNode } from "react";
 
 export interface PassageBook {
   readonly code: string;
@@ -42,7 +42,7 @@ export function SourcePassagePopup({ groups, book, onGo }: SourcePassagePopupPro
         >
           {groups.map((group, index) =>
             group.label === undefined ? (
-              options(group.books)
+              <Fragment key={index}>{options(group.books)}</Fragment>
             ) : (
               <optgroup key={index} label={group.label}>
                 {options(group.books)}
