@@ -25,6 +25,7 @@ import { editionChoiceAddress, keepStudyAddress, lxx2012Address, parseLxx2012Loc
 import { Lxx2012SearchResults } from "./Lxx2012SearchResults";
 import { useLxx2012Reading, withLxx2012Scope } from "./useLxx2012Chapter";
 import "../../hebrew/hebrew.css";
+import "./lxx2012.css";
 
 const ABOUT_ID = "lxx2012-about";
 const COPY_FAILED = "Could not copy. Select the text to copy it manually.";
