@@ -4,6 +4,7 @@ import { useCallback, useEffect, useMemo, useRef, useState, type FormEvent, type
 import { hebrewCorpus } from "../../hebrew/hebrewServices";
 import { SOURCE_EDITIONS, isSourceEditionId } from "../../hebrew/corpusRelease";
 import { neighbourSourceChapter, SOURCE_NAVIGATION_MESSAGES } from "../../hebrew/sourceNavigation";
+import { SourcePageFrame, TextSizeControl } from "../../hebrew/SourcePageFrame";
 import { SourcePassagePopup } from "../../hebrew/SourcePassagePopup";
 import { clearFocusReading, navigate } from "../../reader/navigation";
 import { textSizeRem } from "../../reader/textSize";
@@ -11,9 +12,7 @@ import { useReadingPreferences } from "../../reader/useReadingPreferences";
 import { EDITIONS } from "../../scripture/catalog";
 import { AppLink } from "../../shell/AppLink";
 import { copyText } from "../../shell/clipboard";
-import { PageFrame } from "../../shell/PageFrame";
-import { LOCAL_KEYS, pushEntry, TEXT_SIZE } from "../../shell/storage";
-import { DOWNLOADS_LINK } from "../../shell/websiteLinks";
+import { LOCAL_KEYS, pushEntry } from "../../shell/storage";
 import { SourceStudyButtons, SourceStudyPanel } from "../panel/SourceStudy";
 import { offersHebrew, openSourceStudy, sourceStudyAddress, type SourceStudyMode } from "../panel/sourceStudyRules";
 import { loadGreekContext } from "./greekContext";
@@ -141,20 +140,7 @@ export function Lxx2012ReaderPage({ loader = lxx2012Loader() }: { loader?: Lxx20
   const scope = (ready?.manifest ?? (reading.status === "failed" ? reading.manifest : undefined))?.sampleScope;
 
   return (
-    <PageFrame
-      skipLabel="Skip to reading"
-      mainId="reading"
-      mainLabel="Reading"
-      brandHref={here}
-      navigation={[
-        { label: "Read", href: here, current: true },
-        { label: "Library", href: "/library" },
-        { label: "Sources & Editions", href: `#${ABOUT_ID}` },
-        DOWNLOADS_LINK,
-      ]}
-      footerNavigation={{ label: "Site", links: [{ label: "Library", href: "/library" }, DOWNLOADS_LINK] }}
-      chromeHidden={focusMode}
-    >
+    <SourcePageFrame here={here} aboutId={ABOUT_ID} focusMode={focusMode}>
       <div className={`source-reader lxx2012-reader${focusMode ? " reading-focus" : ""}${study !== null ? " source-reader-studying source-reader-beside-panel" : ""}`}>
         <div className="source-toolbar" role="toolbar" aria-label="English Septuagint tools">
           <button type="button" aria-label="Previous chapter" disabled={previous === null} onClick={() => previous && move(previous.book, previous.chapter)}>
@@ -199,16 +185,7 @@ export function Lxx2012ReaderPage({ loader = lxx2012Loader() }: { loader?: Lxx20
         {passageOpen && ready && <SourcePassagePopup groups={passageGroups(books)} book={location.book} onGo={(book, chapter) => move(book, chapter)} />}
         {settingsOpen && (
           <div role="group" aria-label="Reading settings" className="lxx2012-settings">
-            <div role="group" aria-label="Scripture text size">
-              <span>Scripture text size</span>{" "}
-              <button type="button" disabled={preferences.textSize <= TEXT_SIZE.min} onClick={() => preferences.changeTextSize(-1)}>
-                A−
-              </button>
-              <span>{` ${preferences.textSize} `}</span>
-              <button type="button" disabled={preferences.textSize >= TEXT_SIZE.max} onClick={() => preferences.changeTextSize(1)}>
-                A+
-              </button>
-            </div>
+            <TextSizeControl size={preferences.textSize} onStep={preferences.changeTextSize} />
             <p>{LXX2012_NAME}</p>
             <p>English translation of the Septuagint. Source numbering retained.</p>
             <a href={`#${ABOUT_ID}`}>About LXX2012 · sources and numbering</a>
@@ -302,7 +279,7 @@ export function Lxx2012ReaderPage({ loader = lxx2012Loader() }: { loader?: Lxx20
           {ready && <p>{ready.notice.text}</p>}
         </section>
       </div>
-    </PageFrame>
+    </SourcePageFrame>
   );
 }
 
