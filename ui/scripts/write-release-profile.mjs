@@ -18,6 +18,7 @@ import { connectionConformanceProblems, connectionCounts } from "./connections-r
 import { wordStudyConformanceProblems, wordStudyCounts } from "./word-studies-release-profile.mjs";
 import { platesConformanceProblems, platesProfile } from "./plates-release-profile.mjs";
 import { reviewedConnectionsConformanceProblems, reviewedConnectionsProfile } from "./reviewed-connections-release-profile.mjs";
+import { lxx2012ConformanceProblems, lxx2012Counts } from "./lxx2012-release-profile.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(here, "../..");
@@ -191,7 +192,7 @@ function buildProfile(tree) {
     if (existsSync(file)) counts[source.key] = source.read(JSON.parse(readFileSync(file, "utf8")));
   }
 
-  Object.assign(counts, abbottSmithCounts(tree), hebrewCounts(tree), encyclopediaCounts(tree), parallelsCounts(tree), connectionCounts(tree), wordStudyCounts(tree));
+  Object.assign(counts, abbottSmithCounts(tree), hebrewCounts(tree), encyclopediaCounts(tree), parallelsCounts(tree), connectionCounts(tree), wordStudyCounts(tree), lxx2012Counts(tree));
   const greekAnalysis = greekAnalysisProfile(tree, scriptureChapters) ?? {};
   const facts = {};
   for (const part of [platesProfile(tree), reviewedConnectionsProfile(tree)]) {
@@ -247,6 +248,7 @@ export function conformanceProblems(profile, tree) {
   connectionConformanceProblems(profile, expect);
   platesConformanceProblems(profile, expect);
   reviewedConnectionsConformanceProblems(profile, expect);
+  lxx2012ConformanceProblems(profile, expect);
   for (const file of PINNED_DIGEST_FILES) expect(`digest of /${file}`, `/${file}` in profile.digests, true);
   const dataFiles = subdirectories(tree).reduce((sum, dir) => sum + countFiles(join(tree, dir)), librarySearchBuiltFiles(tree));
   expect("data files", dataFiles, FULL_RELEASE.dataFiles);

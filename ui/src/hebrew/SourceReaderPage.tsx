@@ -10,10 +10,7 @@ import { EDITIONS } from "../scripture/catalog";
 import { isOldTestament } from "../scripture/canon";
 import { AppLink } from "../shell/AppLink";
 import { copyText } from "../shell/clipboard";
-import { PageFrame } from "../shell/PageFrame";
-import { TEXT_SIZE } from "../shell/storage";
-import { DOWNLOADS_LINK } from "../shell/websiteLinks";
-import type { EditionManifest, HebrewToken, SearchVerse } from "./corpusDocuments";
+import type { HebrewToken, SearchVerse } from "./corpusDocuments";
 import { SOURCE_EDITIONS } from "./corpusRelease";
 import { validEnglishReferences } from "./englishReferences";
 import { GlossAttribution, GlossError } from "./GlossViews";
@@ -21,6 +18,8 @@ import { hebrewExplorerAddress, sourceReaderAddress } from "./hebrewAddresses";
 import { useHebrewServices } from "./hebrewServices";
 import { hebrewWordButtonId } from "./HebrewWordButton";
 import { SourceChapterText } from "./SourceChapterText";
+import { SourcePageFrame, TextSizeControl } from "./SourcePageFrame";
+import { SourcePassagePopup } from "./SourcePassagePopup";
 import { holdsSourceReference, neighbourSourceChapter, readPassageInput, sourceBookName, SOURCE_NAVIGATION_MESSAGES, withScope } from "./sourceNavigation";
 import { moveAddress, parseSourceReaderLocation, withParameters, type SourceReaderLocation } from "./sourceReaderLocation";
 import { SourceSearchResults } from "./SourceSearchResults";
@@ -150,20 +149,7 @@ export function SourceReaderPage(): ReactNode {
   const next = ready ? neighbourSourceChapter(ready.manifest, location.book, location.chapter, 1) : null;
 
   return (
-    <PageFrame
-      skipLabel="Skip to reading"
-      mainId="reading"
-      mainLabel="Reading"
-      brandHref={here}
-      navigation={[
-        { label: "Read", href: here, current: true },
-        { label: "Library", href: "/library" },
-        { label: "Sources & Editions", href: `#${ABOUT_ID}` },
-        DOWNLOADS_LINK,
-      ]}
-      footerNavigation={{ label: "Site", links: [{ label: "Library", href: "/library" }, DOWNLOADS_LINK] }}
-      chromeHidden={focusMode}
-    >
+    <SourcePageFrame here={here} aboutId={ABOUT_ID} focusMode={focusMode}>
       <div className={`source-reader${focusMode ? " reading-focus" : ""}${study !== null ? " source-reader-studying" : ""}${panelOpen ? " source-reader-beside-panel" : ""}`}>
         <div className="source-toolbar" role="toolbar" aria-label="Source reader tools">
           <button type="button" aria-label="Previous chapter" disabled={previous === null} onClick={() => previous && move(previous.book, previous.chapter)}>
@@ -221,18 +207,15 @@ export function SourceReaderPage(): ReactNode {
           </button>
           {location.explorer !== "" && <AppLink href={location.explorer}>← Back to Hebrew Explorer results</AppLink>}
         </div>
-        {passageOpen && ready && <PassagePopup manifest={ready.manifest} book={location.book} onGo={(book, number) => move(book, number)} />}
+        {passageOpen && ready && (
+          <SourcePassagePopup
+            groups={[{ books: ready.manifest.books.map((entry) => ({ code: entry.code, name: sourceBookName(entry.code, ready.manifest), chapters: entry.chapters })) }]}
+            book={location.book}
+            onGo={(book, number) => move(book, number)}
+          />
+        )}
         {settingsOpen && (
-          <div role="group" aria-label="Scripture text size">
-            <span>Scripture text size</span>{" "}
-            <button type="button" disabled={preferences.textSize <= TEXT_SIZE.min} onClick={() => preferences.changeTextSize(-1)}>
-              A−
-            </button>
-            <span>{` ${preferences.textSize} `}</span>
-            <button type="button" disabled={preferences.textSize >= TEXT_SIZE.max} onClick={() => preferences.changeTextSize(1)}>
-              A+
-            </button>
-          </div>
+          <TextSizeControl size={preferences.textSize} onStep={preferences.changeTextSize} />
         )}
         {preferences.storageStatus && <p role="status">{preferences.storageStatus}</p>}
         {inputMessage && <p role="alert">{inputMessage}</p>}
@@ -354,45 +337,6 @@ export function SourceReaderPage(): ReactNode {
           </p>
         </details>
       </div>
-    </PageFrame>
-  );
-}
-
-function PassagePopup({ manifest, book, onGo }: { manifest: EditionManifest; book: string; onGo: (book: string, chapter: number) => void }): ReactNode {
-  const [chosenBook, setChosenBook] = useState(book);
-  const [chosenChapter, setChosenChapter] = useState(1);
-  const chapters = manifest.books.find((entry) => entry.code === chosenBook)?.chapters ?? [];
-  return (
-    <div role="dialog" aria-label="Go to a passage" className="source-passage-popup">
-      <label>
-        Book{" "}
-        <select
-          value={chosenBook}
-          onChange={(event) => {
-            setChosenBook(event.target.value);
-            setChosenChapter(1);
-          }}
-        >
-          {manifest.books.map((entry) => (
-            <option key={entry.code} value={entry.code}>
-              {sourceBookName(entry.code, manifest)}
-            </option>
-          ))}
-        </select>
-      </label>
-      <label>
-        Chapter{" "}
-        <select value={chosenChapter} onChange={(event) => setChosenChapter(Number(event.target.value))}>
-          {chapters.map((number) => (
-            <option key={number} value={number}>
-              {number}
-            </option>
-          ))}
-        </select>
-      </label>
-      <button type="button" onClick={() => onGo(chosenBook, chosenChapter)}>
-        OK
-      </button>
-    </div>
+    </SourcePageFrame>
   );
 }

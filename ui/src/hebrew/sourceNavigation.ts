@@ -27,7 +27,7 @@ export interface ChapterStep {
 }
 
 /** The chapter before or after, across books, in manifest order; null at either end. */
-export function neighbourSourceChapter(manifest: EditionManifest, book: string, chapter: number, step: 1 | -1): ChapterStep | null {
+export function neighbourSourceChapter(manifest: { readonly books: readonly Pick<ManifestBook, "code" | "chapters">[] }, book: string, chapter: number, step: 1 | -1): ChapterStep | null {
   const sequence = manifest.books.flatMap((entry) => entry.chapters.map((number) => ({ book: entry.code, chapter: number })));
   const index = sequence.findIndex((entry) => entry.book === book && entry.chapter === chapter);
   if (index < 0) return null;

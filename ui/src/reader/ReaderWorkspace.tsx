@@ -6,7 +6,7 @@ import { PageFrame } from "../shell/PageFrame";
 import { ViewErrorBoundary } from "../shell/ViewErrorBoundary";
 import { DOWNLOADS_LINK, policyLinks } from "../shell/websiteLinks";
 import { SourceReaderPage } from "../hebrew/SourceReaderPage";
-import { SOURCE_EDITIONS } from "../scripture/catalog";
+import { Lxx2012ReaderPage } from "../greek/englishSeptuagint/Lxx2012ReaderPage";
 import { ReaderAlert } from "./ReaderAlert";
 import { ReaderToolbar } from "./ReaderToolbar";
 import { ReadingView } from "./ReadingView";
@@ -23,10 +23,9 @@ function ViewBody({ reader }: { reader: ReaderWorkspaceState }): ReactNode {
   const { loaded } = reader;
   const view = loaded.view;
   switch (view.kind) {
-    case "source-reader": {
-      const label = SOURCE_EDITIONS.find((edition) => edition.editionId === view.edition)?.label ?? view.edition;
-      return <UnavailableView title={label} message="This edition’s reader is not available in this build yet." />;
-    }
+    case "source-reader":
+      // Drawn by the edition's own reading page instead of the workspace.
+      return null;
     case "catalog":
       return <ConnectionCatalog />;
     case "research":
@@ -50,13 +49,9 @@ export function ReaderWorkspace(): ReactNode {
   const [contentShown, setContentShown] = useState(false);
   if (!contentShown && !reader.loaded.loading) setContentShown(true);
   const view = reader.loaded.view;
-  // The Hebrew and Latin editions have a reading page of their own, masthead included.
-  if (view.kind === "source-reader" && view.edition !== "LXX2012") {
-    return (
-      <ViewErrorBoundary>
-        <SourceReaderPage />
-      </ViewErrorBoundary>
-    );
+  // The Hebrew, Latin and English Septuagint editions have a reading page of their own, masthead included.
+  if (view.kind === "source-reader") {
+    return <ViewErrorBoundary>{view.edition === "LXX2012" ? <Lxx2012ReaderPage /> : <SourceReaderPage />}</ViewErrorBoundary>;
   }
   const { loaded, focusMode } = reader;
   const editionId = loaded.edition?.editionId ?? "BSB";

@@ -1,6 +1,7 @@
 // A source chapter's study buttons and the study panel they open inside the page.
 import { useMemo, type ReactNode, type Ref } from "react";
 import { StudyPanel } from "./StudyPanel";
+import type { AnalysisSegment } from "../greekToken";
 import type { SourceChapter } from "./studyPanelRules";
 import type { SourceStudyMode } from "./sourceStudyRules";
 
@@ -43,10 +44,15 @@ export interface SourceStudyPanelProps {
   /** "<display name> <chapter>" */
   readonly label: string;
   readonly offersGreek: boolean;
+  /** The chapter's Greek context, when Greek is offered. */
+  readonly greekSegments?: () => Promise<readonly AnalysisSegment[]>;
   readonly onClose: () => void;
 }
 
-export function SourceStudyPanel({ mode, editionId, code, chapter, label, offersGreek, onClose }: SourceStudyPanelProps): ReactNode {
-  const source = useMemo(() => sourceChapterFor(code, chapter, label, offersGreek, false), [code, chapter, label, offersGreek]);
+export function SourceStudyPanel({ mode, editionId, code, chapter, label, offersGreek, greekSegments, onClose }: SourceStudyPanelProps): ReactNode {
+  const source = useMemo(
+    () => ({ ...sourceChapterFor(code, chapter, label, offersGreek, false), ...(greekSegments ? { greekSegments } : {}) }),
+    [code, chapter, label, offersGreek, greekSegments],
+  );
   return <StudyPanel ranges={[]} mode={mode} editionId={editionId} source={source} onClose={onClose} />;
 }
