@@ -10,6 +10,7 @@ import type { CompareData, EditionReadings } from "./compareLoad";
 import { EDITION_NOT_INSTALLED } from "./compareLoad";
 import { COMPARE_TEXTS } from "./compareTexts";
 import { noteCategory, NOTE_CATEGORY_TEXTS } from "./publisherNoteCategories";
+import "./comparisons.css";
 import { displayChoiceAddress, editionGroups, focusSentence, mainEditionAddress } from "./readingsRules";
 import type { ReviewedUnit } from "./reviewedUnits";
 
@@ -182,7 +183,7 @@ export function ReadingsSection({ data, ranges, editionId, navigateWithinStudies
       </div>
       {groups.map((group) => (
         <section key={group.name} className="edition-group" aria-label={group.name}>
-          <h3>{group.name}</h3>
+          {layout === "comfortable" && <h3>{group.name}</h3>}
           {group.editions.map((item) => (
             <article key={item.edition.id} className={`edition-reading edition-reading-${layout}`} aria-label={item.edition.name}>
               {layout === "compact" && <p className="muted">{group.name}</p>}
