@@ -9,7 +9,7 @@ import { COMPARE_TEXTS, sourceElementId } from "./compareTexts";
 import { ExplanationSection } from "./ExplanationSection";
 import { ReadingsSection } from "./ReadingsSection";
 import { SourcesSection } from "./SourcesSection";
-import { StudyLink } from "./StudyLink";
+import { FollowLink } from "../../library/lectionary/FollowLink";
 import { unitAddress, type ComparisonSection } from "./unitRules";
 
 export interface CompareEditionsProps {
@@ -83,9 +83,9 @@ export function CompareEditions({ data, ranges, editionId, navigateWithinStudies
         <ul className="note-links">
           {selection.noteLinks.map((unit) => (
             <li key={unit.id}>
-              <StudyLink href={unitAddress(unit, editionId)} navigateWithinStudies={navigateWithinStudies}>
+              <FollowLink href={unitAddress(unit, editionId)} onFollow={navigateWithinStudies}>
                 {`Publisher note study · ${unit.title}`}
-              </StudyLink>
+              </FollowLink>
             </li>
           ))}
         </ul>

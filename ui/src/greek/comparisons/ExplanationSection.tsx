@@ -6,7 +6,7 @@ import { CitedText } from "./CitedText";
 import type { UnitsOfPassage } from "./compareLoad";
 import { COMPARE_TEXTS, sourceElementId } from "./compareTexts";
 import type { ReviewedUnit } from "./reviewedUnits";
-import { StudyLink } from "./StudyLink";
+import { FollowLink } from "../../library/lectionary/FollowLink";
 import { UnitEvidence } from "./unitEvidence";
 import { editionSummary, unitAddress } from "./unitRules";
 
@@ -64,9 +64,9 @@ function UnitExplanation({ unit, related, editionId, onCitation, navigateWithinS
           <ul>
             {related.map((other) => (
               <li key={other.id}>
-                <StudyLink href={unitAddress(other, editionId)} navigateWithinStudies={navigateWithinStudies}>
+                <FollowLink href={unitAddress(other, editionId)} onFollow={navigateWithinStudies}>
                   {`${displayPassage(other.ranges)} · ${other.title}`}
-                </StudyLink>
+                </FollowLink>
               </li>
             ))}
           </ul>
