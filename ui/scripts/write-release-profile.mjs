@@ -19,6 +19,7 @@ import { wordStudyConformanceProblems, wordStudyCounts } from "./word-studies-re
 import { platesConformanceProblems, platesProfile } from "./plates-release-profile.mjs";
 import { reviewedConnectionsConformanceProblems, reviewedConnectionsProfile } from "./reviewed-connections-release-profile.mjs";
 import { lxx2012ConformanceProblems, lxx2012Counts } from "./lxx2012-release-profile.mjs";
+import { comparisonConformanceProblems, comparisonCounts, pinnedNoteBodies } from "./comparisons-release-profile.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(here, "../..");
@@ -192,7 +193,7 @@ function buildProfile(tree) {
     if (existsSync(file)) counts[source.key] = source.read(JSON.parse(readFileSync(file, "utf8")));
   }
 
-  Object.assign(counts, abbottSmithCounts(tree), hebrewCounts(tree), encyclopediaCounts(tree), parallelsCounts(tree), connectionCounts(tree), wordStudyCounts(tree), lxx2012Counts(tree));
+  Object.assign(counts, abbottSmithCounts(tree), hebrewCounts(tree), encyclopediaCounts(tree), parallelsCounts(tree), connectionCounts(tree), wordStudyCounts(tree), lxx2012Counts(tree), comparisonCounts(tree));
   const greekAnalysis = greekAnalysisProfile(tree, scriptureChapters) ?? {};
   const facts = {};
   for (const part of [platesProfile(tree), reviewedConnectionsProfile(tree)]) {
@@ -210,7 +211,8 @@ function buildProfile(tree) {
   const full = Object.values(NT_RELEASES).every((id) => id in scripture) && Object.values(OT_RELEASES).every((id) => id in scripture);
   const sourceBooks = hebrewSourceBooks(tree);
   const commentaries = commentaryProfile(tree, scriptureChapters);
-  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, greekAnalysis, sourceBooks, commentaries, facts, timedTextSha256: timedTextSha256(tree) };
+  const publisherNoteBodies = pinnedNoteBodies(tree, NT_RELEASES);
+  return { tree: full ? "full" : "partial", releases, files, scripture, digests, counts, greekAnalysis, sourceBooks, commentaries, facts, publisherNoteBodies, timedTextSha256: timedTextSha256(tree) };
 }
 
 const chapterTotal = (books) => Object.values(books).reduce((sum, chapters) => sum + (typeof chapters === "number" ? chapters : chapters.length), 0);
@@ -249,6 +251,7 @@ export function conformanceProblems(profile, tree) {
   platesConformanceProblems(profile, expect);
   reviewedConnectionsConformanceProblems(profile, expect);
   lxx2012ConformanceProblems(profile, expect);
+  comparisonConformanceProblems(profile, expect);
   for (const file of PINNED_DIGEST_FILES) expect(`digest of /${file}`, `/${file}` in profile.digests, true);
   const dataFiles = subdirectories(tree).reduce((sum, dir) => sum + countFiles(join(tree, dir)), librarySearchBuiltFiles(tree));
   expect("data files", dataFiles, FULL_RELEASE.dataFiles);

@@ -60,4 +60,6 @@ export interface ReleaseProfile {
   readonly facts?: Readonly<Record<string, Readonly<Record<string, string>>>>;
   /** Commentary releases present, by release id. */
   readonly commentaries?: Readonly<Record<string, CommentaryReleaseProfile>>;
+  /** Bodies of the pinned publisher notes the tree holds, by "{releaseId}/{noteId}". */
+  readonly publisherNoteBodies?: Readonly<Record<string, string>>;
 }

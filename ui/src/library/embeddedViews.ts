@@ -48,7 +48,7 @@ export interface IndexPageProps<T> {
 
 /** Props by registered view: the twelve collections, the study page and the lemma page. */
 export interface EmbeddedViewProps {
-  comparisons: IndexCollectionProps<ComparisonUnit> & { coveredBooks: ReadonlySet<string> };
+  comparisons: IndexCollectionProps<ComparisonUnit> & { coveredBooks: ReadonlySet<string> } & SelfAddressedViewProps;
   articles: IndexCollectionProps<WordStudy> & SelfAddressedViewProps;
   lexicon: IndexCollectionProps<LemmaEntry> & SelfAddressedViewProps;
   hebrew: SelfAddressedViewProps & { bookmarks: LibraryBookmarks };

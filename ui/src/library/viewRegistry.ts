@@ -8,11 +8,11 @@ import { LemmaPage } from "../greek/studies/library/LemmaPage";
 import { LexiconList } from "../greek/studies/library/LexiconList";
 import { WordStudyList } from "../greek/studies/library/WordStudyList";
 import { WordStudyPage } from "../greek/studies/library/WordStudyPage";
-import { UNITS_PATH } from "../reader/reviewedUnitsLoader";
+import { UNITS_PATH } from "../greek/comparisons/reviewedUnits";
 import { CommentaryLibraryView } from "../reference/commentaries/CommentaryLibraryView";
 import type { EmbeddedViewProps, RegisteredViewId } from "./embeddedViews";
 import { FulltextView } from "./fulltext/FulltextView";
-import { ComparisonList } from "./IndexEntryLists";
+import { ComparisonsView } from "./comparisons/ComparisonsView";
 import { LectionaryView } from "./lectionary/LectionaryView";
 import { PARALLELS_RELEASE_ID } from "./parallels/parallelsIndex";
 import { PacketsView } from "./packets/PacketsView";
@@ -38,7 +38,7 @@ const lemmasInstalled = (profile: ReleaseProfile, index: LibraryIndex) =>
   hasRelease("analysis", index.analysisReleaseId, profile);
 
 export const VIEW_REGISTRY: ViewRegistry = {
-  comparisons: { installed: (profile) => hasFile(UNITS_PATH.slice(1), profile), Component: ComparisonList },
+  comparisons: { installed: (profile) => hasFile(UNITS_PATH.slice(1), profile), Component: ComparisonsView },
   articles: { installed: studiesInstalled, Component: WordStudyList },
   lexicon: { installed: lemmasInstalled, Component: LexiconList },
   hebrew: { installed: release("corpus", "original-languages-2026-10-09-v1"), rebuildOnQueryChange: true, Component: HebrewCollectionView },
