@@ -35,6 +35,8 @@ export function usePaneSync(pane: HTMLElement | null, enabled: boolean, key: str
     if (pane === null || !enabled) return;
     const attribute = marking(numbersMode);
     let driving: SyncSide | null = null;
+    // After a press in a field or a word inspector, scrolls drive nothing until the next gesture elsewhere.
+    let held = false;
     let touch = false;
     let edition: string | null = null;
     let frame: number | null = null;
@@ -89,7 +91,7 @@ export function usePaneSync(pane: HTMLElement | null, enabled: boolean, key: str
     };
 
     const onScroll = (side: SyncSide) => {
-      if (driving !== null && driving !== side) return;
+      if (held || (driving !== null && driving !== side)) return;
       driving = side;
       if (side === "reading" && touch) {
         if (touchTimer !== null) clearTimeout(touchTimer);
@@ -102,7 +104,8 @@ export function usePaneSync(pane: HTMLElement | null, enabled: boolean, key: str
 
     const takeOver = (event: Event, isTouch = false) => {
       const target = event.target instanceof Element ? event.target : null;
-      if (target?.closest(NOT_DRIVING_SELECTOR)) {
+      held = target?.closest(NOT_DRIVING_SELECTOR) != null;
+      if (held) {
         driving = null;
         touch = false;
         return;
