@@ -20,6 +20,8 @@ export type SyncSide = "study" | "reading";
 
 const DRIVING_KEYS = new Set(["ArrowDown", "ArrowUp", "PageDown", "PageUp", "Home", "End", " "]);
 
+const MAX_FOLLOW_UPS = 3;
+
 const marking = (numbersMode: boolean): string => (numbersMode ? "data-sync-numbers" : "data-sync-anchors");
 
 /** The first candidate sharing a verse (or number) with the driving item. */
@@ -40,6 +42,7 @@ export function usePaneSync(pane: HTMLElement | null, enabled: boolean, key: str
     let touch = false;
     let edition: string | null = null;
     let frame: number | null = null;
+    let followUps = 0;
     let touchTimer: ReturnType<typeof setTimeout> | null = null;
 
     const report = (text: string) => setStatus((last) => (last.key === key && last.text === text ? last : { key, text }));
@@ -48,25 +51,34 @@ export function usePaneSync(pane: HTMLElement | null, enabled: boolean, key: str
       report(numbersMode && numbers && match === undefined ? unmatchedNumbersStatus(numbers) : "");
     };
 
-    const stepFromPane = () => {
+    /** Whether the page moved. */
+    const stepFromPane = (): boolean => {
       const items = paneItems(pane);
       const line = paneLine(pane);
       const index = currentItem(items.map(box), line, paneViewport(pane), true);
       const item = items[index];
-      if (item === undefined) return;
+      if (item === undefined) return false;
       edition = item.getAttribute("data-sync-edition") ?? edition;
       const target = matchFor(item, readingItems(pane), attribute);
       unmatched(item, target);
-      if (target === undefined) return;
-      const delta = scrollDelta(target.getBoundingClientRect().top, pageLine());
-      if (delta !== 0) scrollPageBy(delta);
+      if (target === undefined) return false;
+      // The toolbar sticks only once the page has scrolled past it, which moves the line: measure again.
+      let moved = false;
+      for (let pass = 0; pass < 2; pass += 1) {
+        const delta = scrollDelta(target.getBoundingClientRect().top, pageLine());
+        if (delta === 0) break;
+        scrollPageBy(delta);
+        moved = true;
+      }
+      return moved;
     };
 
-    const stepFromPage = () => {
+    /** Whether the pane moved. */
+    const stepFromPage = (): boolean => {
       const items = readingItems(pane);
       const line = pageLine();
       const item = items[currentItem(items.map(box), line, pageViewport(), false)];
-      if (item === undefined || readingTextBottom(items) < line) return;
+      if (item === undefined || readingTextBottom(items) < line) return false;
       const candidates = paneItems(pane);
       if (edition === null) {
         const current = candidates[currentItem(candidates.map(box), paneLine(pane), paneViewport(pane), true)] ?? candidates[0];
@@ -75,24 +87,30 @@ export function usePaneSync(pane: HTMLElement | null, enabled: boolean, key: str
       const sameEdition = candidates.filter((candidate) => edition === null || candidate.getAttribute("data-sync-edition") === edition);
       const target = matchFor(item, sameEdition, attribute);
       unmatched(item, target);
-      if (target === undefined) return;
+      if (target === undefined) return false;
       const delta = scrollDelta(target.getBoundingClientRect().top, paneLine(pane));
       if (delta !== 0) scrollPaneBy(pane, delta);
+      return delta !== 0;
     };
 
-    // One step per display frame, for whichever side drives when it comes.
+    // One step per display frame, for whichever side drives when it comes. Verses drawn only near
+    // the screen change height once drawn, so a step that scrolled is checked again in the next frames.
     const requestStep = () => {
       if (frame !== null) return;
       frame = requestAnimationFrame(() => {
         frame = null;
-        if (driving === "study") stepFromPane();
-        else if (driving === "reading") stepFromPage();
+        const moved = driving === "study" ? stepFromPane() : driving === "reading" ? stepFromPage() : false;
+        if (moved && followUps < MAX_FOLLOW_UPS) {
+          followUps += 1;
+          requestStep();
+        }
       });
     };
 
     const onScroll = (side: SyncSide) => {
       if (held || (driving !== null && driving !== side)) return;
       driving = side;
+      followUps = 0;
       if (side === "reading" && touch) {
         if (touchTimer !== null) clearTimeout(touchTimer);
         touchTimer = setTimeout(() => {
