@@ -47,9 +47,14 @@ test("Explore Hebrew beside BSB Genesis 3: scrolling the pane brings the page to
   await page.evaluate(() => {
     const field = document.createElement("input");
     field.id = "pane-field";
+    // Kept in view, so clicking it scrolls nothing.
+    field.style.position = "sticky";
+    field.style.top = "0";
     document.querySelector(".study-panel-content")!.prepend(field);
   });
   await page.locator("#pane-field").click();
+  expect(await page.evaluate(() => window.scrollY)).toBe(pageY);
+  await page.keyboard.type("grace");
   await page.evaluate(() => document.querySelector(".study-panel-content")!.scrollBy(0, 400));
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   expect(await page.evaluate(() => window.scrollY)).toBe(pageY);
