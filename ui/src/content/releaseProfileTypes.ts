@@ -58,4 +58,6 @@ export interface ReleaseProfile {
   readonly sourceBooks?: Readonly<Record<string, readonly string[]>>;
   /** Commentary releases present, by release id. */
   readonly commentaries?: Readonly<Record<string, CommentaryReleaseProfile>>;
+  /** Bodies of the pinned publisher notes the tree holds, by "{releaseId}/{noteId}". */
+  readonly publisherNoteBodies?: Readonly<Record<string, string>>;
 }

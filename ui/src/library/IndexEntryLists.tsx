@@ -1,15 +1,12 @@
-// Plain lists of the comparisons, word studies and lemmas of one page, with the pager and a
+// Plain lists of the word studies and lemmas of one page, with the pager and a
 // bookmark control, until their own collection views take the same props.
 import type { ReactNode } from "react";
 import { transliterateGreek } from "../greek/transliteration";
-import { panelAddress } from "../reader/readerAddress";
-import { unitPanelMode } from "../reader/reviewedUnit";
 import { AppLink } from "../shell/AppLink";
 import type { NewRecentEntry } from "../shell/storage";
-import { displayPassage, readerAddress } from "../scripture/references";
 import { BookmarkButton } from "./BookmarkButton";
 import type { EmbeddedViewProps, IndexCollectionProps } from "./embeddedViews";
-import type { ComparisonUnit, LemmaEntry, WordStudy } from "./libraryIndex";
+import type { LemmaEntry, WordStudy } from "./libraryIndex";
 import { buildLibraryAddress, DEFAULT_ROUTE } from "./libraryRoute";
 import { Pager } from "./Pager";
 import { pageOf, PAGE_SIZES } from "./paging";
@@ -51,28 +48,6 @@ function EntryList<T>({ route, entries, bookmarks, pageSize, empty, describe }: 
       )}
       <Pager route={route} page={shown.page} pageCount={shown.pageCount} />
     </>
-  );
-}
-
-/** The reader address of a unit's passage with its study panel (always BSB from the library). */
-export function unitAddress(unit: ComparisonUnit): string {
-  return panelAddress(readerAddress(unit.ranges, "BSB"), unitPanelMode(unit), unit.id);
-}
-
-function describeComparison(unit: ComparisonUnit): ListItem {
-  const href = unitAddress(unit);
-  const ranges = displayPassage(unit.ranges);
-  return { key: unit.id, title: unit.title, href, detail: ranges, bookmark: { url: href, label: unit.title, detail: ranges } };
-}
-
-export function ComparisonList(props: EmbeddedViewProps["comparisons"]): ReactNode {
-  return (
-    <EntryList
-      {...props}
-      pageSize={PAGE_SIZES.comparisons}
-      empty="No textual comparisons match these filters."
-      describe={describeComparison}
-    />
   );
 }
 

@@ -47,7 +47,7 @@ function CollectionPanel({ view, context }: { view: CollectionId; context: Panel
   switch (view) {
     case "comparisons": {
       const entries = filterByQuery(collections.comparisons, route.q);
-      return <RegisteredView id={view} {...shared} props={{ route, entries, bookmarks, coveredBooks: collections.coveredBooks }} />;
+      return <RegisteredView id={view} {...shared} props={{ route, entries, bookmarks, coveredBooks: collections.coveredBooks, navigate }} />;
     }
     case "articles":
       return <RegisteredView id={view} {...shared} props={{ route, entries: filterByQuery(collections.articles, route.q), bookmarks }} />;

@@ -48,7 +48,7 @@ export interface IndexPageProps<T> {
 
 /** Props by registered view: the twelve collections, the study page and the lemma page. */
 export interface EmbeddedViewProps {
-  comparisons: IndexCollectionProps<ComparisonUnit> & { coveredBooks: ReadonlySet<string> };
+  comparisons: IndexCollectionProps<ComparisonUnit> & { coveredBooks: ReadonlySet<string>; navigate: LibraryNavigate };
   articles: IndexCollectionProps<WordStudy>;
   lexicon: IndexCollectionProps<LemmaEntry>;
   hebrew: SelfAddressedViewProps & { bookmarks: LibraryBookmarks };

@@ -3,11 +3,12 @@
 import type { ComponentType } from "react";
 import { hasFile, hasRelease, type ReleaseProfile } from "../content/releaseProfile";
 import { EncyclopediaBrowser } from "../reference/encyclopedias/EncyclopediaBrowser";
-import { UNITS_PATH } from "../reader/reviewedUnitsLoader";
+import { UNITS_PATH } from "../greek/comparisons/reviewedUnits";
 import { CommentaryLibraryView } from "../reference/commentaries/CommentaryLibraryView";
 import type { EmbeddedViewProps, RegisteredViewId } from "./embeddedViews";
 import { FulltextView } from "./fulltext/FulltextView";
-import { ComparisonList, LemmaList, StudyList } from "./IndexEntryLists";
+import { ComparisonsView } from "./comparisons/ComparisonsView";
+import { LemmaList, StudyList } from "./IndexEntryLists";
 import { LectionaryView } from "./lectionary/LectionaryView";
 import { PARALLELS_RELEASE_ID } from "./parallels/parallelsIndex";
 import { ParallelsView } from "./parallels/ParallelsView";
@@ -31,7 +32,7 @@ const lemmasInstalled = (profile: ReleaseProfile, index: LibraryIndex) =>
   hasRelease("analysis", index.analysisReleaseId, profile);
 
 export const VIEW_REGISTRY: ViewRegistry = {
-  comparisons: { installed: (profile) => hasFile(UNITS_PATH.slice(1), profile), Component: ComparisonList },
+  comparisons: { installed: (profile) => hasFile(UNITS_PATH.slice(1), profile), Component: ComparisonsView },
   articles: { installed: studiesInstalled, Component: StudyList },
   lexicon: { installed: lemmasInstalled, Component: LemmaList },
   hebrew: { installed: release("corpus", "original-languages-2026-10-09-v1"), rebuildOnQueryChange: true },

@@ -117,6 +117,7 @@ function Section({ section, props }: { section: ChapterSection; props: ChapterVi
               <p className="note-original">
                 <NoteContent note={note.original as NotePart} />
               </p>
+              {note.about !== null && <p className="muted note-category-about">{note.about}</p>}
               <div className="note-actions">
                 <button type="button" onClick={() => document.getElementById(note.callId)?.focus()}>
                   Return to verse

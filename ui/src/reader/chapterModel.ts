@@ -2,6 +2,7 @@
 
 import { bookByCode, isOldTestament } from "../scripture/canon";
 import { displayPassage, displayReference, parseReference, readerAddress, type ReferenceRange } from "../scripture/references";
+import { noteCategory, NOTE_CATEGORY_TEXTS } from "../greek/comparisons/publisherNoteCategories";
 import { coverageNotices, type CoverageNotice } from "./coverageNotices";
 import type { ChapterAlternative, ChapterBlock, ChapterFile, ChapterNote, VerseNumberRun } from "../scripture/chapterData";
 import { isNoteCallRun, isVerseNumberRun } from "./readingChapter";
@@ -55,6 +56,8 @@ export interface NoteEntryModel {
   callId: string;
   summary: string;
   original: unknown;
+  /** "About this category: …" when the note is pinned to a category that has an explanation. */
+  about: string | null;
   units: { unit: ReviewedUnitRef; label: string }[];
 }
 
@@ -179,11 +182,13 @@ function noteEntries(chapter: ChapterFile, units: readonly ReviewedUnitRef[]): N
   return chapter.notes.map((note) => {
     const verse = parseReference(note.anchor);
     const place = `${verse.book.name} ${verse.chapter}:${verse.verse}`;
+    const category = noteCategory(chapter.releaseId, note);
     return {
       id: note.id,
       callId: noteCallId(note.id),
-      summary: `${verse.chapter}:${verse.verse} · Publisher note`,
+      summary: `${verse.chapter}:${verse.verse} · Publisher note${category ? ` · ${category.name}` : ""}`,
       original: note.original,
+      about: category?.about === undefined ? null : NOTE_CATEGORY_TEXTS.about + category.about,
       units: unitsOnVerse(units, note.anchor).map((unit) => ({ unit, label: `Read Calvenor commentary on ${place}` })),
     };
   });

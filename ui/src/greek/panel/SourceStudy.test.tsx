@@ -61,7 +61,7 @@ describe.skipIf(!sampleHas(`corpus/${CORPUS_RELEASE_ID}`))("studies beside the s
     expect(params().get("parallel")).toBe("1");
     const dialog = await screen.findByRole("dialog", { name: "Compare editions" });
     expect(dialog.textContent).toContain(label);
-    expect(dialog.textContent).toContain(STUDY_PANEL_TEXTS.unavailableMode);
+    expect(dialog.textContent).not.toContain(STUDY_PANEL_TEXTS.unavailableMode);
     expect(screen.getByRole("checkbox", { name: sync })).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: STUDY_PANEL_TEXTS.closeLabel }));
     expect(params().has("parallel")).toBe(false);

@@ -14,6 +14,7 @@ import type { HebrewChapterList } from "./hebrewChapters";
 import { STUDY_MODE_CONTENT, type StudyModeContent } from "./studyModes";
 import { STUDY_PANEL_CLASS, STUDY_PANEL_TITLE_CLASS } from "./studyPanelFocus";
 import {
+  STUDY_ADDRESS_CHANGED,
   STUDY_PANEL_TEXTS,
   passageLabel,
   panelTitle,
@@ -128,14 +129,19 @@ export function StudyPanel({ ranges, mode, editionId, onClose, source = null, mo
   useEffect(() => {
     const onPop = () => setParams(new URLSearchParams(window.location.search));
     window.addEventListener("popstate", onPop);
-    return () => window.removeEventListener("popstate", onPop);
+    window.addEventListener(STUDY_ADDRESS_CHANGED, onPop);
+    return () => {
+      window.removeEventListener("popstate", onPop);
+      window.removeEventListener(STUDY_ADDRESS_CHANGED, onPop);
+    };
   }, []);
   useLayoutSwitch(dialogRef, scrollRef, wide);
   useChromeHeight(chromeRef, dialogRef);
 
   const loading = load.status === "loading";
-  const title = panelTitle(mode, loading, null);
-  const tabs = studyTabs(mode, ranges, source, loading);
+  const compare = load.status === "ready" && entry?.describe ? entry.describe(load.data) : null;
+  const title = panelTitle(mode, loading, compare);
+  const tabs = studyTabs(mode, ranges, source, loading || compare?.publisherNotes === true);
   const context = { mode, layout: comparisonLayout(params), wide, syncPreference, source };
   const sync = syncCheckbox(context);
   const key = syncKey({ mode, layout: context.layout, editions: params.get("compareEditions"), content: `${load.status}:${hebrewChapter ?? ""}` });

@@ -10,6 +10,7 @@ import { ExploreGreek } from "../explore/ExploreGreek";
 import { CONNECTIONS_MODE } from "../../library/connections/connectionsMode";
 import { greekAnalysis, type GreekAnalysis } from "../greekAnalysis";
 import type { AnalysisSegment } from "../greekToken";
+import { compareMode } from "../comparisons/compareModes";
 import { touchesOldTestament, type CompareState, type SourceChapter } from "./studyPanelRules";
 
 export interface StudyLoadRequest {
@@ -39,6 +40,8 @@ export interface StudyModeContent {
    * whose loads share their requests for the run offers it, so the panel's own load then reuses them.
    */
   readonly prepare?: (request: StudyLoadRequest) => Promise<unknown>;
+  /** What the panel's title and recent-studies label take from the loaded data (compare and notes). */
+  readonly describe?: (data: unknown) => CompareState;
   readonly Content: ComponentType<StudyContentProps>;
 }
 
@@ -76,6 +79,8 @@ export const EXPLORE_HEBREW_MODE: StudyModeContent = {
 };
 
 export const STUDY_MODE_CONTENT: Readonly<Partial<Record<PanelMode, StudyModeContent>>> = {
+  compare: compareMode("compare"),
+  notes: compareMode("notes"),
   greek: exploreGreekMode(),
   hebrew: EXPLORE_HEBREW_MODE,
   commentary: { Content: ({ ranges, reportLoaded }: StudyContentProps): ReactNode => <CommentaryPanel ranges={ranges} onLoaded={() => reportLoaded()} /> },

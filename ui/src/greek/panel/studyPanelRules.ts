@@ -23,6 +23,8 @@ export interface SourceChapter {
 }
 
 export const WIDE_LAYOUT_MIN_WIDTH = 1100;
+/** Dispatched on the window when a mode replaces the address's panel parameters in place. */
+export const STUDY_ADDRESS_CHANGED = "orlnt-study-address";
 export const STUDY_VERSE_LIMIT = 80;
 
 export const STUDY_PANEL_TEXTS = {

@@ -51,8 +51,8 @@ export function useStudyLoad({ mode, ranges, source, entry, passage }: StudyLoad
   const state = useLatestLoad(load ? () => load({ ranges, source }) : null, key);
 
   useEffect(() => {
-    if (state.status === "ready") rememberStudy(mode, passage);
-  }, [state, mode, passage]);
+    if (state.status === "ready") rememberStudy(mode, passage, entry?.describe?.(state.value) ?? null);
+  }, [state, mode, passage, entry]);
   const reportLoaded = useCallback((compare: CompareState | null = null) => rememberStudy(mode, passage, compare), [mode, passage]);
 
   if (entry === undefined && limit === null) return { load: { status: "unavailable" }, reportLoaded };
