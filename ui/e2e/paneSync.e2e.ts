@@ -95,3 +95,36 @@ test("the Latin reader's Daniel 3 beside Hebrew Daniel 3 by verse number: 3:50 h
   await page.screenshot({ path: "/tmp/i25/daniel-3-latin.png" });
   await page.close();
 });
+
+test("Compare editions beside BSB Romans 16: RP2018's 14:24 brings the page to verse 25; the page moves the pane in the kept edition", async () => {
+  const page = await open("/read/ROM/16?translation=BSB&panel=compare&comparisonLayout=comfortable&comparisonSection=readings&compareEditions=BSB,RP2018");
+  const doxology = page.locator(".study-panel-content [data-sync-edition='RP2018'][data-sync-anchors~='ROM.16.25']");
+  await doxology.waitFor();
+  // A wheel turn over the pane, then the pane brought to RP2018's 14:24.
+  await page.locator(".study-panel-content").hover();
+  await page.mouse.wheel(0, 1);
+  await expect
+    .poll(() =>
+      doxology.evaluate((item) => {
+        const pane = item.closest(".study-panel-content")!;
+        const offset = Math.round(item.getBoundingClientRect().top - pane.getBoundingClientRect().top - 24) + 0;
+        pane.scrollBy(0, offset);
+        return offset;
+      }),
+    )
+    .toBe(0);
+  const verse25 = page.locator("sup.verse-number[data-sync-anchors~='ROM.16.25']");
+  const pageOffset = () => verse25.evaluate((item) => Math.round(item.getBoundingClientRect().top - document.querySelector(".reader-toolbar")!.getBoundingClientRect().bottom - 24) + 0);
+  await expect.poll(pageOffset).toBe(0);
+
+  // The page driving: verse 10 of the page brings RP2018's verse 10 to the pane's line.
+  await page.evaluate(() => {
+    const verse = document.querySelector("sup.verse-number[data-sync-anchors~='ROM.16.10']")!;
+    document.dispatchEvent(new WheelEvent("wheel", { bubbles: true }));
+    window.scrollBy(0, verse.getBoundingClientRect().top - document.querySelector(".reader-toolbar")!.getBoundingClientRect().bottom - 24);
+  });
+  const rp10 = page.locator(".study-panel-content [data-sync-edition='RP2018'][data-sync-anchors~='ROM.16.10']");
+  await expect.poll(() => rp10.evaluate((item) => Math.round(item.getBoundingClientRect().top - item.closest(".study-panel-content")!.getBoundingClientRect().top - 24) + 0)).toBe(0);
+  await page.screenshot({ path: "/tmp/i25/romans-16-compare.png" });
+  await page.close();
+});
