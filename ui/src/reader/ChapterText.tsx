@@ -7,6 +7,7 @@ import { AppLink } from "../shell/AppLink";
 import type { ReviewedUnitRef } from "./reviewedUnit";
 import { unitMarkerLabel } from "./reviewedUnit";
 import { useAudioMarked } from "./audio/audioMark";
+import { STUDY_BLOCK_ATTRIBUTE } from "./selection/textSelection";
 
 export interface ChapterTextProps {
   blocks: readonly BlockModel[];
@@ -64,6 +65,9 @@ function Runs({ runs, editionId, onOpenUnit }: { runs: readonly RunModel[]; edit
   return runs.map((run, index) => <Run key={index} run={run} editionId={editionId} onOpenUnit={onOpenUnit} />);
 }
 
+// Blocks a text selection may begin and end in; headings are not among them.
+const STUDY_BLOCK = { [STUDY_BLOCK_ATTRIBUTE]: "" };
+
 const SECTION_HEADINGS = new Set(["s", "s1", "s2", "s3", "ms", "ms1", "ms2", "qa"]);
 
 function Block({ block, editionId, onOpenUnit }: { block: BlockModel; editionId: string; onOpenUnit: ChapterTextProps["onOpenUnit"] }): ReactNode {
@@ -80,9 +84,19 @@ function Block({ block, editionId, onOpenUnit }: { block: BlockModel; editionId:
         </p>
       );
     case "alternative":
-      return SECTION_HEADINGS.has(block.marker) ? <h3 className={`alternative-title m-${block.marker}`}>{runs}</h3> : <p className={`m-${block.marker}`}>{runs}</p>;
+      return SECTION_HEADINGS.has(block.marker) ? (
+        <h3 className={`alternative-title m-${block.marker}`}>{runs}</h3>
+      ) : (
+        <p className={`m-${block.marker}`} {...STUDY_BLOCK}>
+          {runs}
+        </p>
+      );
     case "paragraph":
-      return <p className={`${block.title ? "scripture-title " : ""}m-${block.marker}`}>{runs}</p>;
+      return (
+        <p className={`${block.title ? "scripture-title " : ""}m-${block.marker}`} {...STUDY_BLOCK}>
+          {runs}
+        </p>
+      );
   }
 }
 

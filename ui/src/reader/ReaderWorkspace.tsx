@@ -10,6 +10,7 @@ import { Lxx2012ReaderPage } from "../greek/englishSeptuagint/Lxx2012ReaderPage"
 import { ReaderAlert } from "./ReaderAlert";
 import { ReaderToolbar } from "./ReaderToolbar";
 import { ReadingView } from "./ReadingView";
+import { SelectionPopup } from "./selection/SelectionPopup";
 import { chapterAddress, sourcesAddress } from "./readerAddress";
 import { SearchView } from "./SearchView";
 import { SourcesView } from "./SourcesView";
@@ -99,6 +100,9 @@ export function ReaderWorkspace(): ReactNode {
             <ViewBody reader={reader} />
           </ViewErrorBoundary>
         </div>
+        {loaded.view.kind === "read" && loaded.edition && (
+          <SelectionPopup editionId={loaded.edition.editionId} editionName={loaded.edition.name} onSelect={reader.select} onOpen={reader.openPanel} />
+        )}
       </div>
     </PageFrame>
   );

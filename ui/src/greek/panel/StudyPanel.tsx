@@ -1,10 +1,12 @@
 // The study panel: one dialog, non-modal beside the reading text from 1,100 px and modal below,
 // with its header, tabs, trail, return link and reading context above the mode's content.
-import { useEffect, useLayoutEffect, useRef, useState, type MouseEvent, type PointerEvent, type ReactNode, type RefObject } from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState, type MouseEvent, type PointerEvent, type ReactNode, type RefObject } from "react";
 import { AppLink } from "../../shell/AppLink";
 import { LOCAL_KEYS, readPreference, readStudyTrail, writePreference, type StudyTrail } from "../../shell/storage";
 import type { ReferenceRange } from "../../scripture/references";
 import type { PanelMode } from "../../reader/readerAddress";
+import { useEditionsInView } from "../../reader/sync/useEditionsInView";
+import { usePaneSync } from "../../reader/sync/usePaneSync";
 import { WORD_DETAIL_CLASS, WORD_DETAIL_HEADING_CLASS } from "../explore/WordDetail";
 import { comparisonLayout } from "./editionChoice";
 import { HebrewChapterSelector } from "./HebrewChapterSelector";
@@ -23,6 +25,8 @@ import {
   studyTabs,
   switchToolAddress,
   syncCheckbox,
+  syncKey,
+  syncRuns,
   touchesOldTestament,
   type CompareState,
   type SourceChapter,
@@ -104,7 +108,12 @@ export function StudyPanel({ ranges, mode, editionId, onClose, source = null, mo
   const wide = useWideLayout();
   const dialogRef = useRef<HTMLDialogElement>(null);
   const chromeRef = useRef<HTMLDivElement>(null);
-  const scrollRef = useRef<HTMLDivElement>(null);
+  const scrollRef = useRef<HTMLDivElement | null>(null);
+  const [pane, setPane] = useState<HTMLDivElement | null>(null);
+  const paneRef = useCallback((element: HTMLDivElement | null) => {
+    scrollRef.current = element;
+    setPane(element);
+  }, []);
   const pressedOnBackdrop = useRef(false);
   const [trail, setTrail] = useState<StudyTrail>(readStudyTrail);
   const [widened, setWidened] = useState(false);
@@ -135,6 +144,9 @@ export function StudyPanel({ ranges, mode, editionId, onClose, source = null, mo
   const tabs = studyTabs(mode, ranges, source, loading || compare?.publisherNotes === true);
   const context = { mode, layout: comparisonLayout(params), wide, syncPreference, source };
   const sync = syncCheckbox(context);
+  const key = syncKey({ mode, layout: context.layout, editions: params.get("compareEditions"), content: `${load.status}:${hebrewChapter ?? ""}` });
+  const syncStatus = usePaneSync(pane, syncRuns(context), key, source !== null && !source.syncAvailable);
+  const currentEdition = useEditionsInView(pane, showsReadingContext(context), key);
   const changeSync = (on: boolean) => {
     setSyncPreference(on);
     writePreference(LOCAL_KEYS.syncVerses, on ? "true" : "false");
@@ -227,6 +239,7 @@ export function StudyPanel({ ranges, mode, editionId, onClose, source = null, mo
                 <input type="checkbox" checked={sync.checked} disabled={sync.disabled} onChange={(event) => changeSync(event.target.checked)} />{" "}
                 {STUDY_PANEL_TEXTS.syncVerses}
               </label>
+              {currentEdition && <p className="study-panel-current-edition">{`${STUDY_PANEL_TEXTS.currentEdition} ${currentEdition}`}</p>}
             </div>
           )}
           {source !== null && (
@@ -240,10 +253,13 @@ export function StudyPanel({ ranges, mode, editionId, onClose, source = null, mo
                 <HebrewChapterSelector book={source.code} sourceChapter={source.chapter} onChapter={setHebrewChapter} {...(hebrewChapters ? { chapters: hebrewChapters } : {})} />
               )}
               <p className="study-panel-help">{sourceSyncHelp(mode, source)}</p>
+              <p className="study-panel-sync-status" role="status">
+                {syncStatus}
+              </p>
             </div>
           )}
         </div>
-        <div ref={scrollRef} className="study-panel-content">
+        <div ref={paneRef} className="study-panel-content">
           {source?.comparison}
           <ModeContent load={load} entry={entry} ranges={ranges} editionId={editionId} source={source} wide={wide} hebrewChapter={hebrewChapter} reportLoaded={reportLoaded} />
         </div>

@@ -43,6 +43,7 @@ export const STUDY_PANEL_TEXTS = {
   tabs: "Study tools",
   syncVerses: "Sync verses",
   syncByNumber: "Sync by verse number",
+  currentEdition: "Current edition:",
 } as const;
 
 const bookOf = (reference: string): string => reference.split(".")[0] ?? "";
@@ -196,6 +197,11 @@ export function syncCheckbox({ mode, layout, syncPreference, source }: ReadingCo
 export function syncRuns({ mode, layout, wide, syncPreference, source }: ReadingContextInput): boolean {
   if (!syncPreference || !wide || OWN_PANE_MODES.includes(mode)) return false;
   return (source !== null && source.comparison !== null) || layout === "comfortable" || followsReader(mode);
+}
+
+/** Synchronisation starts afresh whenever what the pane shows is another thing. */
+export function syncKey(parts: { mode: PanelMode; layout: ComparisonLayout; editions: string | null; content: string }): string {
+  return [parts.mode, parts.layout, parts.editions ?? "", parts.content].join("|");
 }
 
 export function sourceSyncLabel(source: SourceChapter): string {
