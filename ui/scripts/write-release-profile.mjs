@@ -15,6 +15,7 @@ import { commentaryConformanceProblems, commentaryProfile } from "./reference-re
 import { librarySearchBuiltFiles, librarySearchConformanceProblems, librarySearchProfile } from "./library-search-release-profile.mjs";
 import { parallelsConformanceProblems, parallelsCounts } from "./parallels-release-profile.mjs";
 import { connectionConformanceProblems, connectionCounts } from "./connections-release-profile.mjs";
+import { septuagintConformanceProblems, septuagintCounts } from "./septuagint-release-profile.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(here, "../..");
@@ -188,7 +189,7 @@ function buildProfile(tree) {
     if (existsSync(file)) counts[source.key] = source.read(JSON.parse(readFileSync(file, "utf8")));
   }
 
-  Object.assign(counts, abbottSmithCounts(tree), hebrewCounts(tree), encyclopediaCounts(tree), parallelsCounts(tree), connectionCounts(tree));
+  Object.assign(counts, abbottSmithCounts(tree), hebrewCounts(tree), encyclopediaCounts(tree), parallelsCounts(tree), connectionCounts(tree), septuagintCounts(tree));
   const greekAnalysis = greekAnalysisProfile(tree, scriptureChapters) ?? {};
 
   const librarySearch = librarySearchProfile(tree);
@@ -236,6 +237,7 @@ export function conformanceProblems(profile, tree) {
   librarySearchConformanceProblems(tree, expect);
   parallelsConformanceProblems(profile, expect);
   connectionConformanceProblems(profile, expect);
+  septuagintConformanceProblems(profile, expect);
   for (const file of PINNED_DIGEST_FILES) expect(`digest of /${file}`, `/${file}` in profile.digests, true);
   const dataFiles = subdirectories(tree).reduce((sum, dir) => sum + countFiles(join(tree, dir)), librarySearchBuiltFiles(tree));
   expect("data files", dataFiles, FULL_RELEASE.dataFiles);

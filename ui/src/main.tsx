@@ -4,6 +4,7 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { installHebrewStudy } from "./hebrew/installHebrewStudy";
+import { installSeptuagint } from "./greek/septuagint/septuagint";
 import { installEncyclopedias } from "./reference/encyclopedias/installEncyclopedias";
 import { requestAddressContentEarly } from "./reader/earlyContent";
 import { AppContextProvider, createAppContext } from "./shell/appContext";
@@ -19,6 +20,7 @@ requestFirstScreenFonts();
 installOutsideLinkHandler();
 installHebrewStudy();
 installEncyclopedias();
+installSeptuagint();
 requestAddressContentEarly();
 
 const root = document.getElementById("root");

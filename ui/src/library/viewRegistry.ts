@@ -11,6 +11,8 @@ import { ComparisonList, LemmaList, StudyList } from "./IndexEntryLists";
 import { LectionaryView } from "./lectionary/LectionaryView";
 import { PARALLELS_RELEASE_ID } from "./parallels/parallelsIndex";
 import { ParallelsView } from "./parallels/ParallelsView";
+import { ResearchView } from "../greek/septuagint/ResearchView";
+import { RESEARCH_RELEASE_ID } from "../greek/septuagint/septuagintRelease";
 import type { LibraryIndex } from "./libraryIndex";
 
 export interface ViewRegistration<P> {
@@ -35,7 +37,7 @@ export const VIEW_REGISTRY: ViewRegistry = {
   articles: { installed: studiesInstalled, Component: StudyList },
   lexicon: { installed: lemmasInstalled, Component: LemmaList },
   hebrew: { installed: release("corpus", "original-languages-2026-10-09-v1"), rebuildOnQueryChange: true },
-  research: { installed: release("analysis", "lxx-research-2026-10-07-v1"), rebuildOnQueryChange: true },
+  research: { installed: release("analysis", RESEARCH_RELEASE_ID), rebuildOnQueryChange: true, Component: ResearchView },
   connections: { installed: release("connections", "bsb-testament-connections-2026-10-07-v1") },
   parallels: { installed: release("gospel-parallels", PARALLELS_RELEASE_ID), Component: ParallelsView },
   commentaries: {

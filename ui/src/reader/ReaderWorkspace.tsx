@@ -6,6 +6,7 @@ import { PageFrame } from "../shell/PageFrame";
 import { ViewErrorBoundary } from "../shell/ViewErrorBoundary";
 import { DOWNLOADS_LINK, policyLinks } from "../shell/websiteLinks";
 import { SourceReaderPage } from "../hebrew/SourceReaderPage";
+import { ResearchView } from "../greek/septuagint/ResearchView";
 import { SOURCE_EDITIONS } from "../scripture/catalog";
 import { ReaderAlert } from "./ReaderAlert";
 import { ReaderToolbar } from "./ReaderToolbar";
@@ -29,7 +30,7 @@ function ViewBody({ reader }: { reader: ReaderWorkspaceState }): ReactNode {
     case "catalog":
       return <UnavailableView title="Reviewed connections" message="The reviewed connections catalog is not available in this build yet." />;
     case "research":
-      return <UnavailableView title="Greek source research" message="The Greek source research workspace is not available in this build yet." />;
+      return <ResearchView />;
     case "sources":
       return <SourcesView />;
     case "search":
