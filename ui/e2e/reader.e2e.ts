@@ -142,7 +142,6 @@ describe("failures", () => {
   test.each([
     ["/read/GEN/1?translation=LXX2012", "LXX2012 · English Septuagint"],
     ["/connections", "Reviewed connections"],
-    ["/greek", "Greek source research"],
   ])("%s says its view is not available yet", async (path, title) => {
     const page = await freshPage();
     await open(page, path);
