@@ -141,7 +141,6 @@ describe("failures", () => {
 
   test.each([
     ["/connections", "Reviewed connections"],
-    ["/greek", "Greek source research"],
   ])("%s says its view is not available yet", async (path, title) => {
     const page = await freshPage();
     await open(page, path);

@@ -20,6 +20,7 @@ import { platesConformanceProblems, platesProfile } from "./plates-release-profi
 import { reviewedConnectionsConformanceProblems, reviewedConnectionsProfile } from "./reviewed-connections-release-profile.mjs";
 import { lxx2012ConformanceProblems, lxx2012Counts } from "./lxx2012-release-profile.mjs";
 import { comparisonConformanceProblems, comparisonCounts, pinnedNoteBodies } from "./comparisons-release-profile.mjs";
+import { septuagintConformanceProblems, septuagintCounts } from "./septuagint-release-profile.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(here, "../..");
@@ -193,7 +194,7 @@ function buildProfile(tree) {
     if (existsSync(file)) counts[source.key] = source.read(JSON.parse(readFileSync(file, "utf8")));
   }
 
-  Object.assign(counts, abbottSmithCounts(tree), hebrewCounts(tree), encyclopediaCounts(tree), parallelsCounts(tree), connectionCounts(tree), wordStudyCounts(tree), lxx2012Counts(tree), comparisonCounts(tree));
+  Object.assign(counts, abbottSmithCounts(tree), hebrewCounts(tree), encyclopediaCounts(tree), parallelsCounts(tree), connectionCounts(tree), wordStudyCounts(tree), lxx2012Counts(tree), comparisonCounts(tree), septuagintCounts(tree));
   const greekAnalysis = greekAnalysisProfile(tree, scriptureChapters) ?? {};
   const facts = {};
   for (const part of [platesProfile(tree), reviewedConnectionsProfile(tree)]) {
@@ -252,6 +253,7 @@ export function conformanceProblems(profile, tree) {
   reviewedConnectionsConformanceProblems(profile, expect);
   lxx2012ConformanceProblems(profile, expect);
   comparisonConformanceProblems(profile, expect);
+  septuagintConformanceProblems(profile, expect);
   for (const file of PINNED_DIGEST_FILES) expect(`digest of /${file}`, `/${file}` in profile.digests, true);
   const dataFiles = subdirectories(tree).reduce((sum, dir) => sum + countFiles(join(tree, dir)), librarySearchBuiltFiles(tree));
   expect("data files", dataFiles, FULL_RELEASE.dataFiles);

@@ -4,6 +4,7 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { installHebrewStudy } from "./hebrew/installHebrewStudy";
+import { installSeptuagint } from "./greek/septuagint/septuagint";
 import { installEncyclopedias } from "./reference/encyclopedias/installEncyclopedias";
 import { installReviewedLayer } from "./library/reviewed/installReviewedLayer";
 import { requestAddressContentEarly } from "./reader/earlyContent";
@@ -21,6 +22,7 @@ installOutsideLinkHandler();
 installHebrewStudy();
 installEncyclopedias();
 installReviewedLayer();
+installSeptuagint();
 requestAddressContentEarly();
 
 const root = document.getElementById("root");

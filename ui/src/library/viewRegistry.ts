@@ -18,6 +18,8 @@ import { PARALLELS_RELEASE_ID } from "./parallels/parallelsIndex";
 import { PacketsView } from "./packets/PacketsView";
 import { ParallelsView } from "./parallels/ParallelsView";
 import { ConnectionCatalog } from "./reviewed/ConnectionCatalog";
+import { ResearchView } from "../greek/septuagint/ResearchView";
+import { RESEARCH_RELEASE_ID } from "../greek/septuagint/septuagintRelease";
 import type { LibraryIndex } from "./libraryIndex";
 
 export interface ViewRegistration<P> {
@@ -42,7 +44,7 @@ export const VIEW_REGISTRY: ViewRegistry = {
   articles: { installed: studiesInstalled, Component: WordStudyList },
   lexicon: { installed: lemmasInstalled, Component: LexiconList },
   hebrew: { installed: release("corpus", "original-languages-2026-10-09-v1"), rebuildOnQueryChange: true, Component: HebrewCollectionView },
-  research: { installed: release("analysis", "lxx-research-2026-10-07-v1"), rebuildOnQueryChange: true },
+  research: { installed: release("analysis", RESEARCH_RELEASE_ID), rebuildOnQueryChange: true, Component: ResearchView },
   connections: { installed: release("connections", "bsb-testament-connections-2026-10-07-v1"), Component: ConnectionCatalog },
   parallels: { installed: release("gospel-parallels", PARALLELS_RELEASE_ID), Component: ParallelsView },
   commentaries: {

@@ -7,6 +7,7 @@ import { ViewErrorBoundary } from "../shell/ViewErrorBoundary";
 import { DOWNLOADS_LINK, policyLinks } from "../shell/websiteLinks";
 import { SourceReaderPage } from "../hebrew/SourceReaderPage";
 import { Lxx2012ReaderPage } from "../greek/englishSeptuagint/Lxx2012ReaderPage";
+import { ResearchView } from "../greek/septuagint/ResearchView";
 import { ReaderAlert } from "./ReaderAlert";
 import { ReaderToolbar } from "./ReaderToolbar";
 import { ReadingView } from "./ReadingView";
@@ -15,7 +16,6 @@ import { chapterAddress, sourcesAddress } from "./readerAddress";
 import { SearchView } from "./SearchView";
 import { SourcesView } from "./SourcesView";
 import { ConnectionCatalog } from "../library/reviewed/ConnectionCatalog";
-import { UnavailableView } from "./UnavailableView";
 import { useFocusFlagOnLinks } from "./useFocusFlagOnLinks";
 import { useReaderWorkspace, type ReaderWorkspaceState } from "./useReaderWorkspace";
 import "./reader.css";
@@ -30,7 +30,7 @@ function ViewBody({ reader }: { reader: ReaderWorkspaceState }): ReactNode {
     case "catalog":
       return <ConnectionCatalog />;
     case "research":
-      return <UnavailableView title="Greek source research" message="The Greek source research workspace is not available in this build yet." />;
+      return <ResearchView />;
     case "sources":
       return <SourcesView />;
     case "search":

@@ -8,8 +8,9 @@ import { ANALYSIS_RELEASE_ID, ANALYSIS_ROOT } from "../analysisRelease";
 import { GreekVerse, wordButtonId } from "../GreekVerse";
 import { glossSourceWords } from "../glossSourceWords";
 import type { GreekAnalysis } from "../greekAnalysis";
-import type { AnalysisSegment, GreekToken } from "../greekToken";
+import { isSeptuagintToken, type AnalysisSegment, type GreekToken } from "../greekToken";
 import { SEPTUAGINT_RELEASE_ID } from "../septuagintAnalysis";
+import { LemmaExplorer } from "../septuagint/LemmaExplorer";
 import { usePopoverSuppression } from "../usePopoverSuppression";
 import { useWordNavigation } from "../useWordNavigation";
 import { INTERLINEAR_ROWS, ROW_LABELS, readDisplay, replaceGreekAddress, type InterlinearRow } from "../panel/greekDisplay";
@@ -46,6 +47,8 @@ export interface ExploreGreekProps {
   analysis: Pick<GreekAnalysis, "dictionaryEntry">;
   /** The list of additional Septuagint verses, when the build has one. */
   additionalVerses?: ReactNode;
+  /** The reading edition, for the Septuagint side of the lemma explorer's links. */
+  editionId?: string;
 }
 
 function findToken(segments: readonly AnalysisSegment[], id: string | null): { token: GreekToken; segment: AnalysisSegment } | null {
@@ -59,7 +62,7 @@ function findToken(segments: readonly AnalysisSegment[], id: string | null): { t
 
 const sectionHeading = (segment: AnalysisSegment): string => segment.sourceLabel ?? displayReference(segment.sourceRef);
 
-export function ExploreGreek({ segments, septuagint, fromSourceChapter, wide, analysis, additionalVerses }: ExploreGreekProps): ReactNode {
+export function ExploreGreek({ segments, septuagint, fromSourceChapter, wide, analysis, additionalVerses, editionId }: ExploreGreekProps): ReactNode {
   const words = glossSourceWords();
   const [display, setDisplay] = useState(readDisplay);
   const [selectedId, setSelectedId] = useState<string | null>(() => new URLSearchParams(window.location.search).get("token"));
@@ -95,7 +98,12 @@ export function ExploreGreek({ segments, septuagint, fromSourceChapter, wide, an
     replaceGreekAddress({ interlinear, rows });
   };
 
-  const detail = selected && <WordDetail ref={headingRef} token={selected.token} words={words} analysis={analysis} onReturn={returnToVerse} />;
+  const explorer = selected?.token.lemma ? (
+    <LemmaExplorer lemma={selected.token.lemma} initialSide={isSeptuagintToken(selected.token) ? "lxx" : "nt"} {...(editionId ? { edition: editionId } : {})} />
+  ) : undefined;
+  const detail = selected && (
+    <WordDetail ref={headingRef} token={selected.token} words={words} analysis={analysis} onReturn={returnToVerse} occurrences={explorer} />
+  );
   const edition = septuagint ? "lxx-rahlfs" : "N1904";
   const mainView = septuagint ? greekMainViewAddress(selected?.segment ?? segments[0] ?? null) : null;
 

@@ -194,7 +194,7 @@ describe("Septuagint form", () => {
     expect(detail.textContent).toContain("feminine · dative · singular fem dat sg");
     expect(detail.textContent).toContain("Upstream analysis: unspecified; confidence: 0.93.");
     await vi.waitFor(() => expect(detail.textContent).toContain("No source pronunciation guide is available."));
-    expect(detail.textContent).toContain("The occurrence explorer is not available in this build yet.");
+    expect(detail.textContent).toContain("Septuagint word analysis is not installed in this build.");
     expect(screen.getByRole("link", { name: "Open Greek as the main view →" }).getAttribute("href")).toBe("/greek?verse=genesis%2F1%3A1");
     expect(screen.getByText(/^Septuagint · Rahlfs 1935/).parentElement?.textContent).toBe("Septuagint · Rahlfs 1935 · Greek text");
     expect(screen.getByRole("group", { name: "Study tools" }).textContent).toContain("Explore Hebrew");

@@ -7,6 +7,7 @@ import { ExploreHebrew } from "../../hebrew/ExploreHebrew";
 import { BackgroundPanel } from "../../reference/background/BackgroundPanel";
 import { CommentaryPanel } from "../../reference/commentaries/CommentaryPanel";
 import { ExploreGreek } from "../explore/ExploreGreek";
+import { AdditionalVerses } from "../septuagint/AdditionalVerses";
 import { CONNECTIONS_MODE } from "../../library/connections/connectionsMode";
 import { greekAnalysis, type GreekAnalysis } from "../greekAnalysis";
 import type { AnalysisSegment } from "../greekToken";
@@ -58,9 +59,11 @@ export function exploreGreekMode(analysis: () => GreekAnalysis = greekAnalysis):
     load,
     // The analysis files and the N1904 chapters are shared for the run.
     prepare: load,
-    Content: ({ data, ranges, source, wide }: StudyContentProps): ReactNode => (
+    Content: ({ data, ranges, source, wide, editionId }: StudyContentProps): ReactNode => (
       <ExploreGreek
         segments={data as readonly AnalysisSegment[]}
+        editionId={editionId}
+        additionalVerses={<AdditionalVerses segments={data as readonly AnalysisSegment[]} />}
         septuagint={touchesOldTestament(ranges, source)}
         fromSourceChapter={source !== null}
         wide={wide}

@@ -1,0 +1,58 @@
+// The research view's sentences, exactly as the user reads them.
+export const RESEARCH_TEXTS = {
+  eyebrow: "SEPTUAGINT · SOURCE RESEARCH",
+  titleVerse: "Septuagint source reading",
+  titleSearch: "Explore the Septuagint",
+  introduction: "Search Greek words, phrases or lemmas across the available Septuagint source texts. ",
+  readEnglish: "Read the full English Septuagint, including the Apocrypha →",
+  back: "← Back to Study Library",
+  loading: "Loading Septuagint research…",
+  inventoryFailed: "The Septuagint source inventory could not be loaded.",
+  verseFailed: "The source verse could not be loaded; no English correspondence is inferred.",
+  searchFailed: "Search data could not be loaded. Missing data does not mean no matches.",
+  searchType: "Search type",
+  query: "Greek query",
+  book: "Source book",
+  allBooks: "All source texts (includes alternatives)",
+  advanced: "Advanced filters",
+  pos: "Part of speech",
+  anyPos: "Any source tag",
+  form: "Morphology contains source tags",
+  formPlaceholder: "e.g. gen sg, aor act",
+  fold: " Ignore accents for this text search",
+  only: " Only verses without an English reference",
+  onlyHelp: "These source-only verses have no verified correspondence to an English canonical reference. This does not imply textual absence.",
+  submit: "Search Septuagint",
+  howTitle: "How search works and source coverage",
+  how1: "Search and read all 59 pinned source texts: 30,603 source verses and 623,440 tokens, including distinct alternative texts and source-only passages. English canonical references remain separate. This is the available source collection, not a claim of exhaustive edition or manuscript coverage.",
+  how2: "Text search ignores letter case and final sigma spelling; optional accent folding affects search only. Lemma identity uses exact NFC spelling. Morphology uses original source tags and matches filters within the same token; unknown tags remain unchanged.",
+  none: "No indexed matches. Check the source-book, morphology and source-only filters, or try another spelling. This does not establish textual absence.",
+  clear: "Clear source filters",
+  pager: "Septuagint search pages",
+  sourceOnlyHit: "Source-only verse · no English canonical correspondence",
+  sourceOnlyVerse: "Source-only verse; no English canonical identity is assigned.",
+  partialJoshua: "This source contains only 96 Joshua verses. Choose Joshua Vaticanus B for the complete selected Joshua text.",
+  previousVerse: "Previous source verse",
+  nextVerse: "Next source verse",
+  chapter: "Source chapter",
+  verse: "Source verse",
+  interlinear: " Interlinear glosses",
+  verseHelp:
+    "Original word surfaces and order. Quick lexical glosses attach only to exact ordered NFC matches; morphology retains upstream confidence and source tags. Neither establishes English word alignment.",
+  openEnglish: "Open the corresponding English reference →",
+  returnToWord: "Return to selected Greek word",
+  lemmaUnavailable: "Lemma unavailable",
+  sourceDetails: "Source details · morphology and provenance",
+} as const;
+
+export const MODE_LABELS = {
+  text: "Greek words or quoted phrase",
+  lemma: "Exact Greek lemma",
+  morphology: "Source morphology",
+} as const;
+
+export const QUERY_PLACEHOLDERS = {
+  text: "\"ἐν ἀρχῇ\"",
+  lemma: "θεός",
+  morphology: "Use the morphology filters below",
+} as const;
