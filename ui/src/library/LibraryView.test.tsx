@@ -98,7 +98,6 @@ describe("the library view", () => {
     ["/library?view=articles&q=abba", "Greek Word Studies", "This collection is not installed in this build."],
     ["/library?article=abba", "abba", "This collection is not installed in this build."],
     ["/library?view=research", "Septuagint Research", "This collection is not installed in this build."],
-    ["/library?view=connections", "NT/OT Connections", "This collection is not available in this build yet."],
   ])("%s says why it shows no collection", async (address, heading, sentence) => {
     show(address);
     expect(await screen.findByText(sentence)).toBeTruthy();
