@@ -37,7 +37,6 @@ test("the reader's catalog lists the sample's pairs, filters into history entrie
   await page.goto(sample.server.url("/connections?page=99"));
   await expect.poll(() => status(page).textContent()).toBe("730 matching passage pairs · page 37 of 37");
   expect(await page.locator(".connection-catalog").getByRole("button", { name: "Next connections" }).isDisabled()).toBe(true);
-  await page.screenshot({ path: "/tmp/i20e-catalog.png" });
   expect(problems.list).toEqual([]);
 });
 

@@ -58,7 +58,6 @@ test("Explore Hebrew beside BSB Genesis 3: scrolling the pane brings the page to
   await page.evaluate(() => document.querySelector(".study-panel-content")!.scrollBy(0, 400));
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   expect(await page.evaluate(() => window.scrollY)).toBe(pageY);
-  await page.screenshot({ path: "/tmp/i25/genesis-3-hebrew.png" });
   await page.close();
 });
 
@@ -92,7 +91,6 @@ test("the Latin reader's Daniel 3 beside Hebrew Daniel 3 by verse number: 3:50 h
   await bringToLine(50);
   await expect.poll(() => status.textContent()).toBe("No matching verse number (3:50) in the other pane. Its position is unchanged.");
   expect(await pane.evaluate((element) => element.scrollTop)).toBe(before);
-  await page.screenshot({ path: "/tmp/i25/daniel-3-latin.png" });
   await page.close();
 });
 
@@ -116,6 +114,9 @@ test("Compare editions beside BSB Romans 16: RP2018's 14:24 brings the page to v
   const verse25 = page.locator("sup.verse-number[data-sync-anchors~='ROM.16.25']");
   const pageOffset = () => verse25.evaluate((item) => Math.round(item.getBoundingClientRect().top - document.querySelector(".reader-toolbar")!.getBoundingClientRect().bottom - 24) + 0);
   await expect.poll(pageOffset).toBe(0);
+  // The edition block at the pane's top line names the current edition.
+  const rp2018 = await doxology.evaluate((item) => item.closest("[data-study-edition]")!.getAttribute("data-study-edition"));
+  await expect.poll(() => page.locator(".study-panel-current-edition").textContent()).toBe(`Current edition: ${rp2018}`);
 
   // The page driving: verse 10 of the page brings RP2018's verse 10 to the pane's line.
   await page.evaluate(() => {
@@ -125,6 +126,5 @@ test("Compare editions beside BSB Romans 16: RP2018's 14:24 brings the page to v
   });
   const rp10 = page.locator(".study-panel-content [data-sync-edition='RP2018'][data-sync-anchors~='ROM.16.10']");
   await expect.poll(() => rp10.evaluate((item) => Math.round(item.getBoundingClientRect().top - item.closest(".study-panel-content")!.getBoundingClientRect().top - 24) + 0)).toBe(0);
-  await page.screenshot({ path: "/tmp/i25/romans-16-compare.png" });
   await page.close();
 });

@@ -79,7 +79,6 @@ test("the catalog classifies the reviewed pair and opens it from the Old Testame
   expect(await evidence.textContent()).toContain("GEN.1.3 · bsb-ot-2026-10-07-v1");
   expect(await evidence.textContent()).toContain("Observation author: Fixture author. Reviewed by Tavelin · 2026-10-07");
   expect(await panel.getByLabel("Connection type").isDisabled()).toBe(false);
-  await page.screenshot({ path: "/tmp/i20e-evidence.png" });
   expect(problems.list).toEqual([]);
 });
 

@@ -72,7 +72,6 @@ test("a selection from the middle of John 3:16 into 3:17 opens John 3:16–17 an
   expect(await page.evaluate(() => navigator.clipboard.readText())).toBe(
     "everyone who believes in Him shall not perish but have eternal life. For God did not send His Son into the world\n\nJohn 3:16–17 — Berean Standard Bible",
   );
-  await page.screenshot({ path: "/tmp/i25/john-3-16-17.png" });
   await page.close();
 });
 

@@ -107,7 +107,7 @@ function SeptuagintGroup({ data, navigateWithinStudies }: { data: CompareData; n
   const septuagint = data.septuagint;
   if (septuagint === null) return null;
   return (
-    <section className="edition-group" aria-label={SEPTUAGINT_PSEUDO_EDITION.name}>
+    <section className="edition-group" aria-label={SEPTUAGINT_PSEUDO_EDITION.name} data-study-edition={SEPTUAGINT_PSEUDO_EDITION.name}>
       <h3>{SEPTUAGINT_PSEUDO_EDITION.name}</h3>
       <p className="muted">{COMPARE_TEXTS.septuagintHelp}</p>
       <button type="button" onClick={() => navigateWithinStudies(switchToolAddress(window.location.pathname, window.location.search, "greek", false))}>
@@ -185,7 +185,12 @@ export function ReadingsSection({ data, ranges, editionId, navigateWithinStudies
         <section key={group.name} className="edition-group" aria-label={group.name}>
           {layout === "comfortable" && <h3>{group.name}</h3>}
           {group.editions.map((item) => (
-            <article key={item.edition.id} className={`edition-reading edition-reading-${layout}`} aria-label={item.edition.name}>
+            <article
+              key={item.edition.id}
+              className={`edition-reading edition-reading-${layout}`}
+              aria-label={item.edition.name}
+              data-study-edition={item.edition.name}
+            >
               {layout === "compact" && <p className="muted">{group.name}</p>}
               <h4>{item.edition.name}</h4>
               <p className="edition-actions">
