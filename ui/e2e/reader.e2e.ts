@@ -138,16 +138,6 @@ describe("failures", () => {
     expect(await page.locator("h1.chapter-title").textContent()).toBe("John 1");
     await page.close();
   });
-
-  test.each([
-    ["/connections", "Reviewed connections"],
-  ])("%s says its view is not available yet", async (path, title) => {
-    const page = await freshPage();
-    await open(page, path);
-    expect(await page.locator(".unavailable-view h1").textContent()).toBe(title);
-    expect(await page.locator(".unavailable-view p").first().textContent()).toMatch(/not available in this build yet\.$/);
-    await page.close();
-  });
 });
 
 describe("typed input and search", () => {
