@@ -154,7 +154,9 @@ function run(command: string, args: readonly string[], env: NodeJS.ProcessEnv): 
 
 /**
  * Builds the interface (vite build only, as shipped) with the release profile of a content tree
- * into a temporary folder and returns it; trees with the same files share one build.
+ * into a temporary folder and returns it; trees with the same files share one build. Test files
+ * running side by side build at the same time, each into its own folder: Vite's guard against a
+ * second build of the same project is off.
  */
 export function buildInterfaceForTree(contentDir: string): Promise<string> {
   const key = treeDigest(contentDir);
@@ -168,7 +170,7 @@ export function buildInterfaceForTree(contentDir: string): Promise<string> {
   const outDir = join(dir, "dist");
   const env = { ...process.env, CONTENT_DIR: contentDir, NODE_ENV: "production", ORLENTA_RELEASE_PROFILE: profile };
   const build = run(process.execPath, [PROFILE_SCRIPT, profile], env)
-    .then(() => run(process.execPath, [VITE_CLI, "build", "--outDir", outDir, "--emptyOutDir", "--logLevel", "error"], env))
+    .then(() => run(process.execPath, [VITE_CLI, "build", "--outDir", outDir, "--emptyOutDir", "--logLevel", "error", "--bypass-lock"], env))
     .then(() => outDir);
   interfaceBuilds.set(key, build);
   return build;

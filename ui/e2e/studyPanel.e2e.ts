@@ -135,8 +135,7 @@ test("← and → move across two studies", async () => {
   expect(await previous.isDisabled()).toBe(true);
   await panel(page).getByRole("button", { name: "Compare editions" }).click();
   await page.waitForURL((url) => url.searchParams.get("panel") === "compare");
-  await panel(page).waitFor();
-  expect(await panel(page).textContent()).toContain("This study mode is not available in this build yet.");
+  await panel(page).getByRole("heading", { name: "Berean Standard Bible" }).waitFor();
   expect(await next.isDisabled()).toBe(true);
   await previous.click();
   await page.waitForURL((url) => url.searchParams.get("panel") === "greek");
