@@ -45,7 +45,7 @@ function Run({ run, editionId, onOpenUnit }: { run: RunModel; editionId: string;
         </sup>
       );
     case "note":
-      return <NoteCall callId={run.callId} note={run.note} units={run.units} editionId={editionId} onOpenUnit={onOpenUnit} />;
+      return <NoteCall callId={run.callId} note={run.note} category={run.category} units={run.units} editionId={editionId} onOpenUnit={onOpenUnit} />;
     case "text":
       return (
         <span

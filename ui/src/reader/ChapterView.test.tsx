@@ -5,6 +5,12 @@ import type { ChapterFile } from "../scripture/chapterData";
 import { chapterModel } from "./chapterModel";
 import { ChapterView } from "./ChapterView";
 
+vi.mock("../greek/comparisons/publisherNoteCategories", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("../greek/comparisons/publisherNoteCategories")>()),
+  noteCategory: (_releaseId: string, note: { id: string }) =>
+    note.id === "JHN.5.note.2" ? { name: "Greek textual differences", about: "The note reports a difference between Greek editions." } : undefined,
+}));
+
 const chapter = {
   book: "JHN",
   chapter: 5,
@@ -79,6 +85,25 @@ describe("a drawn chapter", () => {
     cleanup();
     draw({ status: "loaded", units: [unit] });
     expect(screen.queryByRole("dialog")).toBeNull();
+  });
+
+  test("the popover of a categorised note shows its category after the title and its explanation after the note", () => {
+    const categorised = {
+      ...chapter,
+      blocks: [{ marker: "p", role: "scripture", runs: [{ noteId: "JHN.5.note.2", anchor: "JHN.5.4" }] }],
+      notes: [{ id: "JHN.5.note.2", anchor: "JHN.5.4", original: { type: "note", content: ["5:4 Some manuscripts include"] } }],
+    } as unknown as ChapterFile;
+    const model = chapterModel({ chapter: categorised, index: 0, edition: { id: "BSB", name: "Berean Standard Bible", language: "en" }, selected: new Set(), units: { status: "absent" } });
+    render(<ChapterView model={model} editionId="BSB" textSize={24} onOpenUnit={vi.fn()} />);
+    fireEvent.click(screen.getByRole("button", { name: "BSB publisher note for John 5:4" }));
+    const popover = screen.getByRole("dialog", { name: "BSB publisher’s note · John 5:4" });
+    expect([...popover.children].slice(0, 4).map((part) => part.textContent)).toEqual([
+      "BSB publisher’s note · John 5:4",
+      "Greek textual differences",
+      "5:4 Some manuscripts include",
+      "About this category: The note reports a difference between Greek editions.",
+    ]);
+    expect(screen.getByText("5:4 · Publisher note · Greek textual differences")).toBeTruthy();
   });
 
   test("says when the reviewed units could not be loaded", () => {

@@ -7,6 +7,7 @@ import { parseReference } from "../scripture/references";
 import type { ChapterNote } from "../scripture/chapterData";
 import { NoteContent, type NotePart } from "../shell/NoteContent";
 import { SESSION_KEYS, readPreference, removePreference, writePreference } from "../shell/storage";
+import type { NoteCategoryTexts } from "./chapterModel";
 import type { ReviewedUnitRef } from "./reviewedUnit";
 import { useDismiss } from "./useDismiss";
 import { useKeepInView } from "./useKeepInView";
@@ -34,12 +35,13 @@ export function takeReopenRequest(noteId: string, search: string): boolean {
 interface NoteCallProps {
   callId: string;
   note: ChapterNote | null;
+  category: NoteCategoryTexts;
   units: readonly ReviewedUnitRef[];
   editionId: string;
   onOpenUnit: (unit: ReviewedUnitRef, focusId: string) => void;
 }
 
-export function NoteCall({ callId, note, units, editionId, onOpenUnit }: NoteCallProps): ReactNode {
+export function NoteCall({ callId, note, category, units, editionId, onOpenUnit }: NoteCallProps): ReactNode {
   const [open, setOpen] = useState(false);
   const rootRef = useRef<HTMLSpanElement>(null);
   const callRef = useRef<HTMLAnchorElement>(null);
@@ -99,9 +101,11 @@ export function NoteCall({ callId, note, units, editionId, onOpenUnit }: NoteCal
       {open && (
         <span ref={panelRef} id={panelId} className="note-popover" role="dialog" aria-labelledby={titleId}>
           <strong id={titleId} className="note-popover-title">{`${editionId} publisher’s note · ${verse}`}</strong>
+          {category.name !== null && <span className="note-popover-category">{category.name}</span>}
           <span className="note-popover-body">
             <NoteContent note={note.original as NotePart} />
           </span>
+          {category.about !== null && <span className="note-popover-about">{category.about}</span>}
           <span className="note-popover-actions">
             <button type="button" onClick={() => dismiss(true)}>
               {PUBLISHER_NOTE_TEXTS.returnToVerse}

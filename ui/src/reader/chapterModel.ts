@@ -33,8 +33,15 @@ export interface NoteRunModel {
   noteId: string;
   callId: string;
   note: ChapterNote | null;
+  /** The note's category name and its "About this category: " line, when the note is pinned. */
+  category: NoteCategoryTexts;
   /** Reviewed units whose ranges hold the note's verse. */
   units: ReviewedUnitRef[];
+}
+
+export interface NoteCategoryTexts {
+  name: string | null;
+  about: string | null;
 }
 
 export interface TextRunModel {
@@ -158,7 +165,14 @@ function blockModels(input: ChapterModelInput, units: readonly ReviewedUnitRef[]
       }
       if (isNoteCallRun(run)) {
         const note = chapter.notes.find((entry) => entry.id === run.noteId) ?? null;
-        return { kind: "note", noteId: run.noteId, callId: noteCallId(run.noteId), note, units: note ? unitsOnVerse(units, note.anchor) : [] };
+        return {
+          kind: "note",
+          noteId: run.noteId,
+          callId: noteCallId(run.noteId),
+          note,
+          category: note ? categoryTexts(chapter.releaseId, note) : { name: null, about: null },
+          units: note ? unitsOnVerse(units, note.anchor) : [],
+        };
       }
       const verses = runVerses(run);
       return { kind: "text", text: run.text, verses, focusId, selected: isSelected(verses), marks: run.marks ?? [] };
@@ -176,17 +190,22 @@ function unitLink(unit: ReviewedUnitRef) {
   return { unit, label: `${displayPassage(unit.ranges)} · ${unit.title}` };
 }
 
+function categoryTexts(releaseId: string, note: ChapterNote): NoteCategoryTexts {
+  const category = noteCategory(releaseId, note);
+  return { name: category?.name ?? null, about: category?.about === undefined ? null : NOTE_CATEGORY_TEXTS.about + category.about };
+}
+
 function noteEntries(chapter: ChapterFile, units: readonly ReviewedUnitRef[]): NoteEntryModel[] {
   return chapter.notes.map((note) => {
     const verse = parseReference(note.anchor);
     const place = `${verse.book.name} ${verse.chapter}:${verse.verse}`;
-    const category = noteCategory(chapter.releaseId, note);
+    const category = categoryTexts(chapter.releaseId, note);
     return {
       id: note.id,
       callId: noteCallId(note.id),
-      summary: `${verse.chapter}:${verse.verse} · Publisher note${category ? ` · ${category.name}` : ""}`,
+      summary: `${verse.chapter}:${verse.verse} · Publisher note${category.name === null ? "" : ` · ${category.name}`}`,
       original: note.original,
-      about: category?.about === undefined ? null : NOTE_CATEGORY_TEXTS.about + category.about,
+      about: category.about,
       units: unitsOnVerse(units, note.anchor).map((unit) => ({ unit, label: `Read Calvenor commentary on ${place}` })),
     };
   });

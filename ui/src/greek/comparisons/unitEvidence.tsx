@@ -1,7 +1,7 @@
-// The manuscript evidence plates of a unit, drawn inside its reviewed explanation. The plates
-// belong to the manuscript evidence subsystem, which draws them here once it is part of the build.
+// The manuscript evidence plates of a unit, drawn inside its reviewed explanation.
 import type { ReactNode } from "react";
+import { PlateSection } from "../plates/PlateSection";
 
-export function UnitEvidence(_props: { readonly unitId: string }): ReactNode {
-  return null;
+export function UnitEvidence({ unitId }: { readonly unitId: string }): ReactNode {
+  return <PlateSection unitId={unitId} />;
 }

@@ -19,6 +19,11 @@ export function EnlargedPlateImage({ plate, image, onClose }: Props) {
     const dialog = dialogRef.current;
     if (dialog && !dialog.open) dialog.showModal();
   }, []);
+  // Leave the modal state first: while it holds, the button beneath is inert and cannot take focus.
+  const close = () => {
+    dialogRef.current?.close();
+    onClose();
+  };
   const stop = (event: SyntheticEvent) => {
     event.preventDefault();
     event.stopPropagation();
@@ -26,7 +31,7 @@ export function EnlargedPlateImage({ plate, image, onClose }: Props) {
   const onKeyDown = (event: KeyboardEvent) => {
     if (event.key !== "Escape") return;
     stop(event);
-    onClose();
+    close();
   };
   return createPortal(
     <dialog
@@ -37,12 +42,12 @@ export function EnlargedPlateImage({ plate, image, onClose }: Props) {
       onKeyDown={onKeyDown}
       onCancel={(event) => {
         stop(event);
-        onClose();
+        close();
       }}
     >
       <header className="plate-enlarged-header">
         <h2 id="plate-enlarged-title">{plate.title}</h2>
-        <button type="button" aria-label="Close enlarged manuscript" onClick={onClose}>
+        <button type="button" aria-label="Close enlarged manuscript" onClick={close}>
           ×
         </button>
       </header>
