@@ -1,19 +1,33 @@
-// The Septuagint releases on a small fixture tree (with BSB Old Testament and a small LXX2012), in
+// The Septuagint releases on a small fixture tree (with BSB Old Testament, a small LXX2012 and the
+// sample's Nestle θεός), in
 // Chromium against orlenta-serve with an interface built for the tree: Explore Greek on an Old
 // Testament passage, the chosen word across a reload, the lemma explorer, the additional-verses
 // disclosure and the Greek context of the English Septuagint.
 import type { Page } from "playwright-core";
 import { describe, expect, test } from "vitest";
 import { lxx2012FixtureFiles } from "../src/greek/englishSeptuagint/lxx2012Fixture";
-import { septuagintFiles } from "../src/greek/septuagint/fixtures/septuagintTree";
+import { NESTLE_THEOS_ID, septuagintFiles } from "../src/greek/septuagint/fixtures/septuagintTree";
+import { RESEARCH_RELEASE_ID } from "../src/greek/septuagint/septuagintRelease";
 import { browserSession, openPage, serveFixtureWithProfile, SHELL_ASSET_FOLDERS } from "./harness";
 
 const treeFiles = (files: Record<string, string>) => Object.fromEntries(Object.entries(files).map(([path, text]) => [path.replace(/^\//, ""), text]));
 
+// The New Testament side reads the sample's Nestle lemma file of θεός (its first page lies in Matthew).
+const NESTLE = "analysis/nestle-analysis-1.3-m3-v1";
+const THEOS = { id: "3f4df2b15c6c9f82ceff", count: 1309 };
+const LEMMA_INDEX = `analysis/${RESEARCH_RELEASE_ID}/lemmas.json`;
+
+function researchTree(): Record<string, string> {
+  const files = treeFiles(septuagintFiles());
+  const index = JSON.parse(files[LEMMA_INDEX]!) as { entries: { nt: { id: string; count: number }[] }[] };
+  for (const entry of index.entries) entry.nt = entry.nt.map((row) => (row.id === NESTLE_THEOS_ID ? THEOS : row));
+  return { ...files, [LEMMA_INDEX]: JSON.stringify(index) };
+}
+
 const session = browserSession(() =>
   serveFixtureWithProfile({
-    copy: [...SHELL_ASSET_FOLDERS, "corpus/bsb-ot-2026-10-07-v1"],
-    files: { ...treeFiles(septuagintFiles()), ...treeFiles(lxx2012FixtureFiles()) },
+    copy: [...SHELL_ASSET_FOLDERS, "corpus/bsb-ot-2026-10-07-v1", "corpus/n1904-2026-09-05-m2-v1", `${NESTLE}/manifest.json`, `${NESTLE}/MAT`, `${NESTLE}/lemmas/${THEOS.id}.json`],
+    files: { ...researchTree(), ...treeFiles(lxx2012FixtureFiles()) },
   }),
 );
 
@@ -46,14 +60,20 @@ describe("Explore Greek on an Old Testament passage", () => {
     await page.close();
   });
 
-  test("the lemma explorer shows both sides and marks the word on the Septuagint side", async () => {
+  test("the lemma explorer marks the word on both sides", async () => {
     const { page, problems } = await open(`${GENESIS}&token=${encodeURIComponent("lxx-t-genesis/1:1-5")}`);
     const explorer = panel(page).getByRole("region", { name: "Explore θεός across Greek sources" });
     const sides = explorer.getByRole("group", { name: "Greek occurrence source" }).getByRole("button");
     await sides.first().waitFor();
-    expect(await sides.allTextContents()).toEqual(["NT · Nestle 1904 (2 occurrences)", "Septuagint · source collection (4 occurrences)"]);
-    await explorer.locator(".explorer-rows mark").first().waitFor();
-    expect(await explorer.locator(".explorer-rows mark").allTextContents()).toEqual(["θεὸς", "θεός", "θεῶν", "θεοῦ"]);
+    expect(await sides.allTextContents()).toEqual(["NT · Nestle 1904 (1,309 occurrences)", "Septuagint · source collection (4 occurrences)"]);
+    const marks = explorer.locator(".explorer-rows mark");
+    await marks.first().waitFor();
+    expect(await marks.allTextContents()).toEqual(["θεὸς", "θεός", "θεῶν", "θεοῦ"]);
+
+    await sides.first().click();
+    await expect.poll(() => marks.count()).toBe(20);
+    expect(await marks.first().textContent()).toBe("Θεός");
+    expect(await explorer.getByRole("link").first().textContent()).toContain("Matthew 1:23");
     expect(problems.list).toEqual([]);
     await page.close();
   });
