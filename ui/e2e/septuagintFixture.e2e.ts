@@ -1,8 +1,7 @@
 // The Septuagint releases on a small fixture tree (with BSB Old Testament, a small LXX2012 and the
-// sample's Nestle θεός), in
-// Chromium against orlenta-serve with an interface built for the tree: Explore Greek on an Old
-// Testament passage, the chosen word across a reload, the lemma explorer, the additional-verses
-// disclosure and the Greek context of the English Septuagint.
+// sample's Nestle θεός), in Chromium against orlenta-serve with an interface built for the tree:
+// Explore Greek on an Old Testament passage, the chosen word across a reload, the lemma explorer,
+// the additional-verses disclosure and the Greek context of the English Septuagint.
 import type { Page } from "playwright-core";
 import { describe, expect, test } from "vitest";
 import { lxx2012FixtureFiles } from "../src/greek/englishSeptuagint/lxx2012Fixture";
