@@ -4,6 +4,7 @@ import { useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { displayReference, readerAddress } from "../../scripture/references";
 import { AppLink } from "../../shell/AppLink";
 import { DefinitionBlock } from "../DefinitionBlock";
+import { EnglishSeptuagintLinks } from "../englishSeptuagint/EnglishSeptuagintLinks";
 import { featureLabels } from "../featureLabels";
 import { GreekVerse, wordButtonId } from "../GreekVerse";
 import type { GreekToken } from "../greekToken";
@@ -150,6 +151,7 @@ function LoadedVerse({ segment, verses, manifest, token, inLibrary, verseAddress
           <AppLink href={`${readerAddress([{ start: first, end: first }], "BSB")}&panel=greek`}>{RESEARCH_TEXTS.openEnglish}</AppLink>
         </p>
       )}
+      <EnglishSeptuagintLinks sourceRef={segment.sourceRef} />
       {selected && (
         <section className="research-word" aria-label="Selected Greek word">
           <h3 ref={heading} tabIndex={-1} lang="grc">{`${selected.surface} · ${selected.lemma || RESEARCH_TEXTS.lemmaUnavailable}`}</h3>

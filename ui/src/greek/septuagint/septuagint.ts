@@ -5,6 +5,7 @@ import { releaseProfile, type ReleaseProfile } from "../../content/releaseProfil
 import type { GreekAnalysis } from "../greekAnalysis";
 import { greekAnalysis } from "../greekAnalysis";
 import { installSeptuagintAnalysis, type SeptuagintAnalysis } from "../septuagintAnalysis";
+import { installSeptuagintSourceVerses } from "../englishSeptuagint/greekContext";
 import { analysisError } from "../analysisMessages";
 import { CanonicalFiles } from "./canonicalFiles";
 import { highlightOccurrences, lemmaOccurrences, type LemmaOccurrence, type OccurrenceSide, type OccurrenceSpan } from "./lemmaOccurrences";
@@ -57,11 +58,20 @@ export function septuagint(): Septuagint {
   return shared;
 }
 
-/** Puts the run's Septuagint behind the Greek analysis seam (which checks the build holds it). */
-export function installSeptuagint(): void {
+/**
+ * Puts the run's Septuagint behind the Greek analysis seam (which checks the build holds it) and,
+ * when the research release is packaged, its source verses behind the LXX2012 Greek context.
+ */
+export function installSeptuagint(run: () => Septuagint = septuagint): void {
   installSeptuagintAnalysis({
-    passageAnalysis: (ranges) => septuagint().passageAnalysis(ranges),
-    lemma: (id) => septuagint().lemma(id),
-    chapterSegments: (path) => septuagint().chapterSegments(path),
+    passageAnalysis: (ranges) => run().passageAnalysis(ranges),
+    lemma: (id) => run().lemma(id),
+    chapterSegments: (path) => run().chapterSegments(path),
+  });
+  const research = run().research;
+  if (research === null) return;
+  installSeptuagintSourceVerses({
+    bookVerses: (bookId) => research.book(bookId),
+    sourceVerse: async (sourceRef) => (await research.sourceVerse(sourceRef)).segment,
   });
 }
