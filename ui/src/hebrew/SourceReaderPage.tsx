@@ -6,7 +6,7 @@ import { offersHebrew, openSourceStudy, sourceStudyAddress, type SourceStudyMode
 import { clearFocusReading, navigate } from "../reader/navigation";
 import { textSizeRem } from "../reader/textSize";
 import { useReadingPreferences } from "../reader/useReadingPreferences";
-import { EDITIONS } from "../scripture/catalog";
+import { SourceEditionSelect } from "./SourceEditionSelect";
 import { isOldTestament } from "../scripture/canon";
 import { AppLink } from "../shell/AppLink";
 import { copyText } from "../shell/clipboard";
@@ -161,22 +161,7 @@ export function SourceReaderPage(): ReactNode {
           <button type="button" aria-label="Next chapter" disabled={next === null} onClick={() => next && move(next.book, next.chapter)}>
             →
           </button>
-          <label>
-            Edition{" "}
-            <select value={location.edition} onChange={(event) => navigate(editionChoiceAddress(event.target.value, location.book, otherBooks))}>
-              {EDITIONS.filter((edition) => edition.language === "en").map((edition) => (
-                <option key={edition.editionId} value={edition.editionId}>
-                  {edition.name}
-                </option>
-              ))}
-              <option value="LXX2012">LXX2012 · English Septuagint</option>
-              {SOURCE_EDITIONS.map((edition) => (
-                <option key={edition.id} value={edition.id}>
-                  {edition.name}
-                </option>
-              ))}
-            </select>
-          </label>
+          <SourceEditionSelect value={location.edition} onChoose={(editionId) => navigate(editionChoiceAddress(editionId, location.book, otherBooks))} />
           <form role="search" onSubmit={submitInput}>
             <label>
               Go to a passage or search Scripture{" "}

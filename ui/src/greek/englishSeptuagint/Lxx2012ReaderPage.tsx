@@ -2,14 +2,14 @@
 // selection and copy, the reading settings, About, and the Greek and Hebrew studies beside it.
 import { useCallback, useEffect, useMemo, useRef, useState, type FormEvent, type ReactNode } from "react";
 import { hebrewCorpus } from "../../hebrew/hebrewServices";
-import { SOURCE_EDITIONS, isSourceEditionId } from "../../hebrew/corpusRelease";
+import { isSourceEditionId } from "../../hebrew/corpusRelease";
 import { neighbourSourceChapter, SOURCE_NAVIGATION_MESSAGES } from "../../hebrew/sourceNavigation";
 import { SourcePageFrame, TextSizeControl } from "../../hebrew/SourcePageFrame";
 import { SourcePassagePopup } from "../../hebrew/SourcePassagePopup";
 import { clearFocusReading, navigate } from "../../reader/navigation";
 import { textSizeRem } from "../../reader/textSize";
 import { useReadingPreferences } from "../../reader/useReadingPreferences";
-import { EDITIONS } from "../../scripture/catalog";
+import { SourceEditionSelect } from "../../hebrew/SourceEditionSelect";
 import { AppLink } from "../../shell/AppLink";
 import { copyText } from "../../shell/clipboard";
 import { LOCAL_KEYS, pushEntry } from "../../shell/storage";
@@ -152,22 +152,7 @@ export function Lxx2012ReaderPage({ loader = lxx2012Loader() }: { loader?: Lxx20
           <button type="button" aria-label="Next chapter" disabled={next === null} onClick={() => next && move(next.book, next.chapter)}>
             →
           </button>
-          <label>
-            Edition{" "}
-            <select value={LXX2012_EDITION_ID} onChange={(event) => chooseEdition(event.target.value)}>
-              {EDITIONS.filter((edition) => edition.language === "en").map((edition) => (
-                <option key={edition.editionId} value={edition.editionId}>
-                  {edition.name}
-                </option>
-              ))}
-              <option value={LXX2012_EDITION_ID}>{LXX2012_NAME}</option>
-              {SOURCE_EDITIONS.map((edition) => (
-                <option key={edition.id} value={edition.id}>
-                  {edition.name}
-                </option>
-              ))}
-            </select>
-          </label>
+          <SourceEditionSelect value={LXX2012_EDITION_ID} onChoose={chooseEdition} />
           <form role="search" onSubmit={submitInput}>
             <label>
               Go to a passage or search Scripture <input value={input} required placeholder="Genesis 1:1 or grace" onChange={(event) => setInput(event.target.value)} />
