@@ -11,6 +11,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 
@@ -89,6 +90,9 @@ TestAuthority::TestAuthority(const std::filesystem::path& directory, const std::
 }
 
 TestHttpsServer::TestHttpsServer(const TestAuthority& authority) : ctx_(SSL_CTX_new(TLS_server_method())) {
+  // A client that gives up (a cancelled download) closes its end while a reply is still being
+  // written; the write must fail, not end the test process with SIGPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
   require(ctx_ != nullptr, "no TLS context");
   require(SSL_CTX_use_certificate(ctx_.get(), authority.server_certificate()) == 1, "bad certificate");
   require(SSL_CTX_use_PrivateKey(ctx_.get(), authority.server_key()) == 1, "bad key");
